@@ -1,0 +1,245 @@
+// Corvane's own declarations of the libVLC C types that the entry-point
+// signatures use. They live in namespace corvane, so a program may include the
+// engine's headers beside this one; a compile-time test checks that each type
+// matches the engine's.
+#ifndef CORVANE_LIBVLC_TYPES_H
+#define CORVANE_LIBVLC_TYPES_H
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+
+namespace corvane {
+
+// --- handles: created and owned by the engine, only passed around here ------
+
+struct libvlc_instance_t;
+struct libvlc_media_t;
+struct libvlc_media_player_t;
+struct libvlc_media_list_t;
+struct libvlc_media_list_player_t;
+struct libvlc_media_library_t;
+struct libvlc_media_discoverer_t;
+struct libvlc_event_manager_t;
+struct libvlc_log_t;            // a message buffer before 2.1.0, a message's context since
+struct libvlc_log_iterator_t;
+
+// --- records whose layout moved between engine versions ----------------------
+// Left incomplete: their fields can only be read with the layout of the engine
+// actually loaded, never with one version's layout compiled in here.
+
+struct libvlc_event_t;
+struct libvlc_log_message_t;     // 1.x engines begin it with a sizeof_msg member
+struct libvlc_media_stats_t;
+struct libvlc_media_track_info_t;
+struct libvlc_media_track_t;
+
+// --- scalars -------------------------------------------------------------------
+
+using libvlc_time_t = std::int64_t;   // milliseconds
+// The event numbers (the engine's libvlc_event_e) are not declared: they
+// were renumbered and extended from one engine version to the next.
+using libvlc_event_type_t = int;
+
+// --- enumerations, with the engine's values --------------------------------------
+
+enum libvlc_state_t {
+    libvlc_NothingSpecial = 0,
+    libvlc_Opening,
+    libvlc_Buffering,
+    libvlc_Playing,
+    libvlc_Paused,
+    libvlc_Stopped,
+    libvlc_Ended,
+    libvlc_Error
+};
+
+// Later engines append kinds; an older engine does not know the last ones.
+enum libvlc_meta_t {
+    libvlc_meta_Title,
+    libvlc_meta_Artist,
+    libvlc_meta_Genre,
+    libvlc_meta_Copyright,
+    libvlc_meta_Album,
+    libvlc_meta_TrackNumber,
+    libvlc_meta_Description,
+    libvlc_meta_Rating,
+    libvlc_meta_Date,
+    libvlc_meta_Setting,
+    libvlc_meta_URL,
+    libvlc_meta_Language,
+    libvlc_meta_NowPlaying,
+    libvlc_meta_Publisher,
+    libvlc_meta_EncodedBy,
+    libvlc_meta_ArtworkURL,
+    libvlc_meta_TrackID,
+    libvlc_meta_TrackTotal,
+    libvlc_meta_Director,
+    libvlc_meta_Season,
+    libvlc_meta_Episode,
+    libvlc_meta_ShowName,
+    libvlc_meta_Actors,
+    libvlc_meta_AlbumArtist,
+    libvlc_meta_DiscNumber,
+    libvlc_meta_DiscTotal
+};
+
+// Flags of libvlc_media_add_option_flag.
+enum {
+    libvlc_media_option_trusted = 0x2,
+    libvlc_media_option_unique = 0x100
+};
+
+enum libvlc_playback_mode_t {
+    libvlc_playback_mode_default,
+    libvlc_playback_mode_loop,
+    libvlc_playback_mode_repeat
+};
+
+// Argument of libvlc_media_player_navigate (passed as unsigned).
+enum libvlc_navigate_mode_t {
+    libvlc_navigate_activate = 0,
+    libvlc_navigate_up,
+    libvlc_navigate_down,
+    libvlc_navigate_left,
+    libvlc_navigate_right,
+    libvlc_navigate_popup
+};
+
+enum libvlc_position_t {
+    libvlc_position_disable = -1,
+    libvlc_position_center,
+    libvlc_position_left,
+    libvlc_position_right,
+    libvlc_position_top,
+    libvlc_position_top_left,
+    libvlc_position_top_right,
+    libvlc_position_bottom,
+    libvlc_position_bottom_left,
+    libvlc_position_bottom_right
+};
+
+// The option arguments of the marquee, logo and adjust entry points are
+// passed as unsigned; these name their values.
+enum libvlc_video_marquee_option_t {
+    libvlc_marquee_Enable = 0,
+    libvlc_marquee_Text,
+    libvlc_marquee_Color,
+    libvlc_marquee_Opacity,
+    libvlc_marquee_Position,
+    libvlc_marquee_Refresh,
+    libvlc_marquee_Size,
+    libvlc_marquee_Timeout,
+    libvlc_marquee_X,
+    libvlc_marquee_Y
+};
+
+enum libvlc_video_logo_option_t {
+    libvlc_logo_enable,
+    libvlc_logo_file,
+    libvlc_logo_x,
+    libvlc_logo_y,
+    libvlc_logo_delay,
+    libvlc_logo_repeat,
+    libvlc_logo_opacity,
+    libvlc_logo_position
+};
+
+enum libvlc_video_adjust_option_t {
+    libvlc_adjust_Enable = 0,
+    libvlc_adjust_Contrast,
+    libvlc_adjust_Brightness,
+    libvlc_adjust_Hue,
+    libvlc_adjust_Saturation,
+    libvlc_adjust_Gamma
+};
+
+// Values of libvlc_audio_output_get/set_device_type (passed as int).
+enum libvlc_audio_output_device_types_t {
+    libvlc_AudioOutputDevice_Error = -1,
+    libvlc_AudioOutputDevice_Mono = 1,
+    libvlc_AudioOutputDevice_Stereo = 2,
+    libvlc_AudioOutputDevice_2F2R = 4,
+    libvlc_AudioOutputDevice_3F2R = 5,
+    libvlc_AudioOutputDevice_5_1 = 6,
+    libvlc_AudioOutputDevice_6_1 = 7,
+    libvlc_AudioOutputDevice_7_1 = 8,
+    libvlc_AudioOutputDevice_SPDIF = 10
+};
+
+// Values of libvlc_audio_get/set_channel (passed as int).
+enum libvlc_audio_output_channel_t {
+    libvlc_AudioChannel_Error = -1,
+    libvlc_AudioChannel_Stereo = 1,
+    libvlc_AudioChannel_RStereo = 2,
+    libvlc_AudioChannel_Left = 3,
+    libvlc_AudioChannel_Right = 4,
+    libvlc_AudioChannel_Dolbys = 5
+};
+
+// The level argument of a libvlc_log_cb.
+enum libvlc_log_level {
+    LIBVLC_DEBUG = 0,
+    LIBVLC_NOTICE = 2,
+    LIBVLC_WARNING = 3,
+    LIBVLC_ERROR = 4
+};
+
+// --- callbacks the engine calls --------------------------------------------------
+
+using libvlc_callback_t = void (*)(const libvlc_event_t* p_event, void* p_data);
+using libvlc_log_cb = void (*)(void* data, int level, const libvlc_log_t* ctx,
+                               const char* fmt, std::va_list args);
+
+using libvlc_video_lock_cb = void* (*)(void* opaque, void** planes);
+using libvlc_video_unlock_cb = void (*)(void* opaque, void* picture, void* const* planes);
+using libvlc_video_display_cb = void (*)(void* opaque, void* picture);
+using libvlc_video_format_cb = unsigned (*)(void** opaque, char* chroma, unsigned* width,
+                                            unsigned* height, unsigned* pitches,
+                                            unsigned* lines);
+using libvlc_video_cleanup_cb = void (*)(void* opaque);
+
+using libvlc_audio_play_cb = void (*)(void* data, const void* samples, unsigned count,
+                                      std::int64_t pts);
+using libvlc_audio_pause_cb = void (*)(void* data, std::int64_t pts);
+using libvlc_audio_resume_cb = void (*)(void* data, std::int64_t pts);
+using libvlc_audio_flush_cb = void (*)(void* data, std::int64_t pts);
+using libvlc_audio_drain_cb = void (*)(void* data);
+using libvlc_audio_set_volume_cb = void (*)(void* data, float volume, bool mute);
+using libvlc_audio_setup_cb = int (*)(void** data, char* format, unsigned* rate,
+                                      unsigned* channels);
+using libvlc_audio_cleanup_cb = void (*)(void* data);
+
+// --- lists the engine hands out, freed with their own release entry point ----------
+// Complete: their layout has been the same in every engine that has them.
+
+struct libvlc_track_description_t {
+    int i_id;
+    char* psz_name;
+    libvlc_track_description_t* p_next;
+};
+
+struct libvlc_audio_output_t {
+    char* psz_name;
+    char* psz_description;
+    libvlc_audio_output_t* p_next;
+};
+
+// The engine may append members: read one through a pointer, never copy it.
+struct libvlc_audio_output_device_t {
+    libvlc_audio_output_device_t* p_next;
+    char* psz_device;
+    char* psz_description;
+};
+
+struct libvlc_module_description_t {
+    char* psz_name;
+    char* psz_shortname;
+    char* psz_longname;
+    char* psz_help;
+    libvlc_module_description_t* p_next;
+};
+
+}  // namespace corvane
+
+#endif  // CORVANE_LIBVLC_TYPES_H
