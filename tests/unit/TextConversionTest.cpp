@@ -91,6 +91,33 @@ TEST(Utf8ToWide, DecodesAndStopsAtTheFirstMalformedByte) {
     }
 }
 
+// Runs of ASCII are converted a word at a time, so a unit or byte that breaks
+// the run is tried at every offset of a text longer than a few words.
+TEST(TextConversion, BreaksAnAsciiRunAtAnyOffset) {
+    const std::string ascii = "C:\\Videos\\Holidays 2024\\beach_day.mkv";
+    const std::u16string wide(ascii.begin(), ascii.end());
+    const std::vector<Case> breaks = {
+        {"U+007F stays in the run", u"\u007F", Bytes({0x7F})},
+        {"U+0080", u"\u0080", Bytes({0xC2, 0x80})},
+        {"U+0141, low byte ASCII", u"\u0141", Bytes({0xC5, 0x81})},
+        {"U+20AC", u"\u20AC", Bytes({0xE2, 0x82, 0xAC})},
+        {"pair", u"\U0001F600", Bytes({0xF0, 0x9F, 0x98, 0x80})},
+    };
+    std::string utf8;
+    std::u16string back;
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+        for (const Case& c : breaks) {
+            const std::u16string text = wide.substr(0, at) + c.wide + wide.substr(at);
+            WideToUtf8(text, utf8);
+            EXPECT_EQ(utf8, ascii.substr(0, at) + c.utf8 + ascii.substr(at)) << c.what << " at " << at;
+            Utf8ToWide(utf8, back);
+            EXPECT_EQ(back, text) << c.what << " at " << at;
+        }
+        Utf8ToWide(ascii.substr(0, at) + Bytes({0x80}) + ascii.substr(at), back);
+        EXPECT_EQ(back, wide.substr(0, at)) << "stray continuation at " << at;
+    }
+}
+
 // Every unit value may occur, so texts are drawn from classes that cover each
 // encoding length, 0x0000, paired and unpaired surrogates.
 TEST(TextConversion, RoundTripsEveryUtf16Text) {
