@@ -1,0 +1,182 @@
+// The binding state, finding and loading the engine library, and
+// the version check. Every operating-system access goes through
+// CurrentPlatform().
+#include <corvane/CorvaneUnit.h>
+#include <corvane/Platform.h>
+
+#include "EntryPointResolution.h"
+
+#include <cstring>
+
+namespace corvane {
+
+// --- binding state ------------------------------------------------------------
+// All constant-initialised (std::string's default constructor is constexpr),
+// so the state is in place before any dynamic initialisation runs.
+
+void* EngineHandle = nullptr;
+std::string EngineDirectory;
+std::string EngineFileName;
+std::string EngineVersionText;
+std::int32_t EngineVersion = 0;
+std::string EngineLastError;
+
+namespace {
+
+// Binding end: empties the four texts; EngineHandle and EngineVersion stay,
+// and the library is not unloaded. Declared after the texts in this file and
+// constant-initialised like them, so it is destroyed before they are.
+struct BindingFinalization {
+    constexpr BindingFinalization() = default;
+    ~BindingFinalization() {
+        EngineLastError.clear();
+        EngineVersionText.clear();
+        EngineFileName.clear();
+        EngineDirectory.clear();
+    }
+};
+constinit BindingFinalization bindingFinalization;
+
+constexpr const char* InstallKey = "Software\\VideoLAN\\VLC";
+constexpr const char* InstallValue = "InstallDir";
+constexpr std::uint32_t InstallBufferSize = 2048;
+constexpr std::int32_t MinimumVersion = 0x010000;   // 1.0.0
+
+// One search for `pattern`, ended at once; the first match, if any.
+bool FindFirst(const std::string& pattern, Platform::FoundEntry& entry) {
+    Platform& platform = CurrentPlatform();
+    const Platform::SearchHandle search = platform.FindFirstEntry(pattern, entry);
+    if (search == nullptr) return false;
+    platform.EndSearch(search);
+    return true;
+}
+
+}  // namespace
+
+// --- finding the library --------------------------------------------------------
+
+std::string ReadInstallDirectory() {
+    std::string result;
+    Platform& platform = CurrentPlatform();
+    Platform::RegistryKey key = nullptr;
+    if (platform.OpenMachineKey(InstallKey, Platform::KeyRead, key) != 0) return result;
+
+    unsigned char buffer[InstallBufferSize] = {};
+    std::uint32_t size = InstallBufferSize;
+    std::uint32_t type = Platform::StringValue;
+    if (platform.QueryKeyValue(key, InstallValue, type, buffer, size) == 0 &&
+        type == Platform::StringValue) {
+        // Up to the first zero byte; a value that fills the whole buffer
+        // without one is taken whole, never read past the buffer.
+        const void* zero = std::memchr(buffer, 0, InstallBufferSize);
+        const std::size_t length =
+            zero != nullptr ? static_cast<const unsigned char*>(zero) - buffer : InstallBufferSize;
+        result.assign(reinterpret_cast<const char*>(buffer), length);
+    }
+    platform.CloseKey(key);   // whatever the query gave; its result is ignored
+    return result;
+}
+
+bool FileFound(const std::string& path) {
+    Platform::FoundEntry entry;
+    return FindFirst(path, entry) && (entry.attributes & Platform::DirectoryAttribute) == 0;
+}
+
+bool DirectoryFound(const std::string& path) {
+    Platform::FoundEntry entry;
+    return FindFirst(path, entry) && (entry.attributes & Platform::DirectoryAttribute) != 0;
+}
+
+std::string ChooseLibraryFileName(const std::string& directory) {
+    if (!DirectoryFound(directory)) return {};
+    Platform& platform = CurrentPlatform();
+    const std::string name = platform.EngineLibraryName();
+    const std::string path = directory + platform.PathSeparator() + name;
+    if (FileFound(path)) return name;
+    Platform::FoundEntry entry;   // the first match of any kind, directories included
+    if (FindFirst(path + ".*", entry)) return entry.name;
+    return {};
+}
+
+// --- version ----------------------------------------------------------------------
+
+std::int32_t ReadVersionNumber(const char*& cursor) {
+    if (cursor == nullptr) return 0;
+    // Unsigned arithmetic wraps modulo 2^32, which 256 divides: the low 8
+    // bits stay those of the run's full decimal value, however long it is.
+    std::uint32_t value = 0;
+    while (*cursor >= '0' && *cursor <= '9') {
+        value = value * 10u + static_cast<std::uint32_t>(*cursor - '0');
+        ++cursor;
+    }
+    if (*cursor == '.') ++cursor;
+    return static_cast<std::int32_t>(value);   // modular since C++20
+}
+
+// --- loading -----------------------------------------------------------------------
+
+ProcAddress FindEntryPoint(const char* name) {
+    // Only called while an engine is loaded; without one, the name counts as
+    // missing rather than being looked up in the process's own modules (which
+    // a null handle means to dlsym and GetProcAddress).
+    const ProcAddress address =
+        EngineHandle != nullptr ? CurrentPlatform().FindExport(EngineHandle, name) : nullptr;
+    if (address == nullptr) EngineLastError = std::string("Procedure \"") + name + "\" not found!";
+    return address;
+}
+
+void LoadEngineLibrary(const std::string& directory) {
+    if (EngineHandle != nullptr) return;                                   // 1
+    Platform& platform = CurrentPlatform();
+    const char separator = platform.PathSeparator();
+
+    EngineLastError.clear();                                               // 2
+    EngineDirectory = directory;                                           // 3
+    EngineFileName = ChooseLibraryFileName(directory);                     // 4
+    while (!EngineDirectory.empty() && EngineDirectory.back() == separator)
+        EngineDirectory.pop_back();                                        // 5
+
+    if (!EngineDirectory.empty()) {                                        // 6
+        std::string previous;
+        const bool remembered = platform.ReadCurrentDirectory(previous);  // 6a
+        platform.ChangeCurrentDirectory(EngineDirectory);                 // 6b
+        EngineHandle = platform.LoadModule(EngineDirectory + separator + EngineFileName);  // 6c
+        if (remembered) platform.ChangeCurrentDirectory(previous);        // 6d
+    } else {
+        EngineHandle = platform.LoadModule(EngineFileName);               // 6e
+    }
+
+    if (EngineHandle == nullptr) {                                         // 7
+        EngineLastError = "Library not found " + platform.EngineLibraryName() +
+                          ", GetLastError() = " + std::to_string(platform.LastErrorNumber());
+        return;
+    }
+
+    ResetEntryPoints(true);                                                // 8
+    if (!ResolveEntryPoint(EntryPoints.libvlc_get_version, "libvlc_get_version")) return;  // 9
+
+    const char* const text = EntryPoints.libvlc_get_version();            // 10
+    std::u16string wide;
+    Utf8ToWide(text != nullptr ? std::string(text) : std::string(), wide);
+    EngineVersionText = platform.WideToAnsi(wide);                         // 11
+
+    const char* cursor = text;                                             // 12: the raw bytes
+    const std::uint32_t major = static_cast<std::uint32_t>(ReadVersionNumber(cursor)) & 0xFFu;
+    const std::uint32_t minor = static_cast<std::uint32_t>(ReadVersionNumber(cursor)) & 0xFFu;
+    const std::uint32_t patch = static_cast<std::uint32_t>(ReadVersionNumber(cursor)) & 0xFFu;
+    EngineVersion = static_cast<std::int32_t>(major << 16 | minor << 8 | patch);  // 13
+
+    if (EngineVersion < MinimumVersion) {                                  // 14
+        EngineLastError = "Current libvlc version: " + std::to_string(major) + "." +
+                          std::to_string(minor) + "." + std::to_string(patch) +
+                          ", minimum supported version is 1.0.0";
+        return;
+    }
+    detail::ResolveGatedEntryPoints();                                     // 15
+}
+
+void LoadEngineFromInstallation() {
+    if (EngineHandle == nullptr) LoadEngineLibrary(ReadInstallDirectory());
+}
+
+}  // namespace corvane

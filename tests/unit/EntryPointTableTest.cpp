@@ -1,0 +1,485 @@
+// Against the fake platform: the table's reset, the gated
+// resolution at every group boundary and with a missing entry point at every
+// position, the 68 fallback routines, SetPlayerWindow and the introspection.
+#include "FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace corvane::test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// The version groups, written out here as the independent
+// expectation (the binding itself takes them from EntryPoints.def).
+struct ExpectedGroup {
+    const char* version;
+    std::uint32_t threshold;
+    std::vector<std::string> names;
+};
+const std::vector<ExpectedGroup>& ExpectedGroups() {
+    static const std::vector<ExpectedGroup> groups = {
+        {"1.1.0", 0x010100,
+         {"libvlc_errmsg", "libvlc_video_get_logo_int", "libvlc_video_set_logo_int",
+          "libvlc_video_set_logo_string", "libvlc_video_get_marquee_int",
+          "libvlc_video_get_marquee_string", "libvlc_video_set_marquee_int",
+          "libvlc_video_set_marquee_string", "libvlc_video_set_deinterlace", "libvlc_video_get_cursor",
+          "libvlc_video_get_size", "libvlc_video_set_key_input", "libvlc_video_set_mouse_input",
+          "libvlc_clearerr", "libvlc_vprinterr", "libvlc_printerr",
+          "libvlc_media_list_player_event_manager", "libvlc_media_list_player_set_playback_mode",
+          "libvlc_media_list_player_previous", "libvlc_media_player_next_frame",
+          "libvlc_vlm_get_event_manager", "libvlc_media_parse", "libvlc_media_parse_async",
+          "libvlc_media_is_parsed", "libvlc_media_new_location", "libvlc_media_new_path",
+          "libvlc_media_add_option_flag", "libvlc_media_set_meta", "libvlc_media_save_meta",
+          "libvlc_media_get_stats", "libvlc_media_get_tracks_info"}},
+        {"1.1.1", 0x010101,
+         {"libvlc_video_set_format", "libvlc_set_user_agent", "libvlc_media_player_set_pause",
+          "libvlc_video_set_callbacks", "libvlc_audio_get_delay", "libvlc_audio_set_delay",
+          "libvlc_video_get_adjust_int", "libvlc_video_set_adjust_int", "libvlc_video_get_adjust_float",
+          "libvlc_video_set_adjust_float"}},
+        {"1.1.5", 0x010105, {"libvlc_media_new_fd"}},
+        {"2.0.0", 0x020000,
+         {"libvlc_video_filter_list_get", "libvlc_audio_filter_list_get",
+          "libvlc_module_description_list_release", "libvlc_set_exit_handler", "libvlc_free",
+          "libvlc_video_set_format_callbacks", "libvlc_audio_set_callbacks",
+          "libvlc_audio_set_volume_callback", "libvlc_audio_set_format_callbacks",
+          "libvlc_audio_set_format", "libvlc_media_player_navigate", "libvlc_video_get_spu_delay",
+          "libvlc_video_set_spu_delay", "libvlc_media_list_player_retain",
+          "libvlc_track_description_list_release"}},
+        {"2.1.0", 0x020100,
+         {"libvlc_media_player_set_video_title_display", "libvlc_audio_output_device_list_get",
+          "libvlc_audio_output_device_list_release", "libvlc_media_tracks_get",
+          "libvlc_media_tracks_release", "libvlc_set_app_id", "libvlc_log_get_context",
+          "libvlc_log_get_object", "libvlc_log_set", "libvlc_log_unset", "libvlc_log_set_file"}},
+    };
+    return groups;
+}
+
+// Index into ExpectedGroups() of a gated entry point; -1 for the others.
+int ExpectedGroupOf(const std::string& name) {
+    for (std::size_t g = 0; g < ExpectedGroups().size(); ++g)
+        for (const std::string& member : ExpectedGroups()[g].names)
+            if (member == name) return static_cast<int>(g);
+    return -1;
+}
+
+// The fixed results of the fallback routines.
+const std::set<std::string> MinusOneResults = {
+    "libvlc_video_get_logo_int", "libvlc_video_get_marquee_int", "libvlc_video_get_cursor",
+    "libvlc_video_get_size", "libvlc_media_list_player_previous", "libvlc_audio_set_delay",
+    "libvlc_video_set_spu_delay"};
+const std::set<std::string> ZeroResults = {
+    "libvlc_errmsg", "libvlc_video_get_marquee_string", "libvlc_vprinterr", "libvlc_printerr",
+    "libvlc_media_list_player_event_manager", "libvlc_vlm_get_event_manager", "libvlc_media_is_parsed",
+    "libvlc_media_new_location", "libvlc_media_new_path", "libvlc_media_save_meta",
+    "libvlc_media_get_stats", "libvlc_media_get_tracks_info", "libvlc_video_get_adjust_int",
+    "libvlc_media_new_fd", "libvlc_video_filter_list_get", "libvlc_audio_filter_list_get",
+    "libvlc_audio_output_device_list_get", "libvlc_media_tracks_get"};
+const std::set<std::string> Int64ZeroResults = {"libvlc_audio_get_delay", "libvlc_video_get_spu_delay"};
+const std::set<std::string> FloatZeroResults = {"libvlc_video_get_adjust_float"};
+
+// Every slot of the table with its name, walked from the list itself.
+template <class Visitor>
+void ForEachSlot(Visitor&& visit) {
+#define CORVANE_ENTRY(group, name, result, parameters, fallback) visit(#name, EntryPoints.name);
+#include "EntryPoints.def"
+#undef CORVANE_ENTRY
+}
+
+// --- calling a slot with arguments of no meaning -----------------------------------
+
+enum class Result { Void, Zero, MinusOne, Other };
+
+template <class R>
+Result Classify(R value) {
+    if constexpr (std::is_arithmetic_v<R> || std::is_enum_v<R>) {
+        if (value == static_cast<R>(-1)) return Result::MinusOne;
+    }
+    return value == R{} ? Result::Zero : Result::Other;
+}
+
+struct Outcome {
+    Result result;
+    const char* type;   // "int64", "float" or "" for other types
+};
+
+template <class R>
+constexpr const char* TypeKind() {
+    if constexpr (std::is_same_v<R, std::int64_t>) return "int64";
+    else if constexpr (std::is_same_v<R, float>) return "float";
+    else return "";
+}
+
+// Value-initialised arguments: null pointers, zero numbers.
+template <class R, class... A>
+Outcome Invoke(R (*slot)(A...)) {
+    if constexpr (std::is_void_v<R>) {
+        slot(A{}...);
+        return {Result::Void, ""};
+    } else {
+        return {Classify(slot(A{}...)), TypeKind<R>()};
+    }
+}
+
+// libvlc_printerr: a format and arguments.
+template <class R>
+Outcome Invoke(R (*slot)(const char*, ...)) {
+    return {Classify(slot("%d %s", 42, "args")), TypeKind<R>()};
+}
+
+// libvlc_vprinterr: a format and a real va_list.
+template <class R>
+R CallWithArguments(R (*slot)(const char*, std::va_list), const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    R result = slot(format, arguments);
+    va_end(arguments);
+    return result;
+}
+template <class R>
+Outcome Invoke(R (*slot)(const char*, std::va_list)) {
+    return {Classify(CallWithArguments(slot, "%d %s", 42, "args")), TypeKind<R>()};
+}
+
+template <class Slot>
+ProcAddress AsAddress(Slot slot) { return reinterpret_cast<ProcAddress>(slot); }
+
+// --- fixture -------------------------------------------------------------------------
+
+class EntryPointTableTest : public BindingTest {
+protected:
+    // Loads C:\vlc\libvlc.dll reporting `version`, lacking `missing`.
+    void Load(const std::string& version, const std::set<std::string>& missing = {}) {
+        platform.AddStandardInstallation();
+        platform.AddEngine("C:\\vlc\\libvlc.dll", missing);
+        SetEngineVersion(version);
+        LoadEngineLibrary("C:\\vlc");
+    }
+    Calls Lookups() const {
+        Calls names;
+        for (const std::string& call : platform.CallsStartingWith("FindExport "))
+            names.push_back(call.substr(11));
+        return names;
+    }
+    // An engine slot holds exactly the engine's own export.
+    static void ExpectEngineSlotsHoldExports() {
+        ForEachSlot([](const char* name, auto slot) {
+            if (EntryPointState(RowOf(name)) == SlotState::Engine) {
+                EXPECT_EQ(AsAddress(slot), EngineExport(name)) << name;
+            }
+        });
+    }
+};
+
+// --- introspection -----------------------------------------------------------------
+
+TEST_F(EntryPointTableTest, IntrospectionRowsNameTheirGroups) {
+    ASSERT_EQ(EntryPointCount(), 246u);
+    EXPECT_STREQ(EntryPointName(0), "libvlc_get_version");
+    EXPECT_STREQ(EntryPointVersion(0), "");
+    EXPECT_STREQ(EntryPointName(1), "libvlc_new");
+    std::set<std::string> names;
+    std::vector<std::string> gatedInOrder;
+    for (std::size_t i = 0; i < EntryPointCount(); ++i) {
+        const std::string name = EntryPointName(i);
+        names.insert(name);
+        const int group = ExpectedGroupOf(name);
+        EXPECT_STREQ(EntryPointVersion(i), group < 0 ? "" : ExpectedGroups()[group].version) << name;
+        if (group >= 0) gatedInOrder.push_back(name);
+        else EXPECT_LT(i, 178u) << name << ": the ungated rows come first";
+    }
+    EXPECT_EQ(names.size(), 246u) << "names are unique";
+    std::vector<std::string> expectedGated;
+    for (const ExpectedGroup& group : ExpectedGroups())
+        expectedGated.insert(expectedGated.end(), group.names.begin(), group.names.end());
+    EXPECT_EQ(gatedInOrder, expectedGated);
+
+    EXPECT_EQ(EntryPointName(246), nullptr);
+    EXPECT_EQ(EntryPointVersion(246), nullptr);
+    EXPECT_EQ(EntryPointState(246), SlotState::Null);
+}
+
+TEST_F(EntryPointTableTest, IntrospectionStatesAndZeroStart) {
+    for (std::size_t i = 0; i < EntryPointCount(); ++i)
+        EXPECT_EQ(EntryPointState(i), SlotState::Null) << EntryPointName(i);
+    ResetEntryPoints(true);
+    EntryPoints.libvlc_media_new_path = reinterpret_cast<decltype(EntryPoints.libvlc_media_new_path)>(
+        EngineExport("libvlc_media_new_path"));
+    EntryPoints.libvlc_new =
+        reinterpret_cast<decltype(EntryPoints.libvlc_new)>(EngineExport("libvlc_new"));
+    EXPECT_EQ(EntryPointState(RowOf("libvlc_media_new_path")), SlotState::Engine);
+    EXPECT_EQ(EntryPointState(RowOf("libvlc_media_new_fd")), SlotState::Fallback);
+    EXPECT_EQ(EntryPointState(RowOf("libvlc_new")), SlotState::Engine);
+    EXPECT_EQ(EntryPointState(RowOf("libvlc_release")), SlotState::Null);
+    // Another row's fallback routine is not this row's own.
+    EntryPoints.libvlc_log_unset = reinterpret_cast<decltype(EntryPoints.libvlc_log_unset)>(
+        EntryPoints.libvlc_media_list_player_retain);
+    EXPECT_EQ(EntryPointState(RowOf("libvlc_log_unset")), SlotState::Engine);
+}
+
+// --- ResetEntryPoints -------------------------------------------------------------
+
+TEST_F(EntryPointTableTest, ResetInstallsFallbacksAndNullsTheRest) {
+    for (bool force : {true, false}) {   // with no engine loaded, false acts as true
+        SCOPED_TRACE(force ? "force" : "no force, no engine");
+        StartFresh();
+        ForEachSlot([](const char* name, auto& slot) {
+            slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(EngineExport(name));
+        });
+        EngineLastError = "kept";
+
+        ResetEntryPoints(force);
+
+        for (std::size_t i = 0; i < EntryPointCount(); ++i)
+            EXPECT_EQ(EntryPointState(i), *EntryPointVersion(i) ? SlotState::Fallback : SlotState::Null)
+                << EntryPointName(i);
+        EXPECT_EQ(EngineHandle, nullptr);
+        EXPECT_EQ(EngineLastError, "kept");
+        EXPECT_TRUE(platform.calls.empty());
+    }
+}
+
+TEST_F(EntryPointTableTest, ResetWithoutForceLeavesALoadedTableAlone) {
+    Load("1.0.0");
+    ASSERT_NE(EngineHandle, nullptr);
+    const EntryPointTable before = EntryPoints;
+    ResetEntryPoints(false);
+    for (std::size_t i = 0; i < EntryPointCount(); ++i)
+        EXPECT_EQ(EntryPointState(i), *EntryPointVersion(i) ? SlotState::Fallback : SlotState::Engine)
+            << EntryPointName(i);
+    EXPECT_EQ(std::memcmp(&before, &EntryPoints, sizeof before), 0);
+
+    ResetEntryPoints(true);   // force: reset even now
+    EXPECT_EQ(EntryPointState(RowOf("libvlc_new")), SlotState::Null);
+    EXPECT_EQ(EntryPointState(RowOf("libvlc_get_version")), SlotState::Null);
+}
+
+// --- gated resolution: group boundaries -------------------------------------------------
+
+struct BoundaryCase {
+    const char* version;
+    std::size_t groupsResolved;   // the first n of 1.1.0, 1.1.1, 1.1.5, 2.0.0, 2.1.0
+};
+
+TEST_F(EntryPointTableTest, EachEngineGetsTheGroupsItsVersionReaches) {
+    const std::vector<BoundaryCase> cases = {
+        {"1.0.0", 0}, {"1.0.6", 0},   {"1.0.255", 0}, {"1.1.0", 1}, {"1.1.1", 2},  {"1.1.4", 2},
+        {"1.1.5", 3}, {"1.1.13", 3},  {"1.2.0", 3},   {"1.255.255", 3}, {"2.0.0", 4}, {"2.0.9", 4},
+        {"2.1.0", 5}, {"2.1.5", 5},   {"3.0.18", 5},  {"255.255.255", 5},
+    };
+    for (const BoundaryCase& c : cases) {
+        SCOPED_TRACE(c.version);
+        StartFresh();
+        Load(c.version);
+
+        EXPECT_EQ(EngineLastError, "");
+        Calls expectedLookups;
+        for (std::size_t i = 0; i < EntryPointCount(); ++i) {
+            const std::string name = EntryPointName(i);
+            const int group = ExpectedGroupOf(name);
+            const bool resolved = group < static_cast<int>(c.groupsResolved);
+            EXPECT_EQ(EntryPointState(i), resolved ? SlotState::Engine : SlotState::Fallback) << name;
+            if (resolved) expectedLookups.push_back(name);
+        }
+        EXPECT_EQ(Lookups(), expectedLookups) << "no group beyond the version is looked up";
+        ExpectEngineSlotsHoldExports();
+        ExpectErrorIffNullSlot();
+        EXPECT_TRUE(platform.CallsStartingWith("ShowErrorBox").empty());
+    }
+}
+
+TEST_F(EntryPointTableTest, ThresholdsCompareThePackedNumber) {
+    // One below and at each threshold, straight from the packed numbers.
+    for (const ExpectedGroup& group : ExpectedGroups()) {
+        for (std::uint32_t packed : {group.threshold - 1, group.threshold}) {
+            const std::string text = std::to_string(packed >> 16) + "." +
+                                     std::to_string(packed >> 8 & 0xFF) + "." +
+                                     std::to_string(packed & 0xFF);
+            SCOPED_TRACE(text);
+            StartFresh();
+            Load(text);
+            const SlotState expected = packed >= group.threshold ? SlotState::Engine : SlotState::Fallback;
+            for (const std::string& name : group.names)
+                EXPECT_EQ(EntryPointState(RowOf(name)), expected) << name;
+        }
+    }
+}
+
+// --- gated resolution: a missing entry point at every position --------------------------
+
+TEST_F(EntryPointTableTest, MissingEntryPointAtEveryPosition) {
+    for (std::size_t missing = 1; missing < EntryPointCount(); ++missing) {
+        const std::string name = EntryPointName(missing);
+        SCOPED_TRACE(name);
+        StartFresh();
+        Load("2.1.0", {name});
+
+        ASSERT_NE(EngineHandle, nullptr);
+        EXPECT_EQ(EngineLastError, "Procedure \"" + name + "\" not found!");
+        for (std::size_t i = 0; i < EntryPointCount(); ++i) {
+            const SlotState expected = i < missing    ? SlotState::Engine
+                                       : i == missing ? SlotState::Null
+                                       : *EntryPointVersion(i) ? SlotState::Fallback
+                                                               : SlotState::Null;
+            if (EntryPointState(i) != expected) {
+                ADD_FAILURE() << EntryPointName(i) << " in state " << static_cast<int>(EntryPointState(i));
+                break;
+            }
+        }
+        const Calls lookups = Lookups();
+        ASSERT_EQ(lookups.size(), missing + 1);
+        EXPECT_EQ(lookups.back(), name) << "nothing after the missing one is looked up";
+        ExpectEngineSlotsHoldExports();
+        ExpectErrorIffNullSlot();
+    }
+}
+
+TEST_F(EntryPointTableTest, LogSetFileMissingFromA210Engine) {
+    Load("2.1.0", {"libvlc_log_set_file"});
+    EXPECT_EQ(EngineLastError, "Procedure \"libvlc_log_set_file\" not found!");
+    EXPECT_EQ(EntryPoints.libvlc_log_set_file, nullptr);
+    EXPECT_EQ(EntryPointState(RowOf("libvlc_log_unset")), SlotState::Engine);
+    ExpectErrorIffNullSlot();
+}
+
+TEST_F(EntryPointTableTest, OnlyTheFirstMissingIsNamed) {
+    Load("2.1.0", {"libvlc_media_new_path", "libvlc_free", "libvlc_new"});
+    EXPECT_EQ(EngineLastError, "Procedure \"libvlc_new\" not found!");
+    for (const ExpectedGroup& group : ExpectedGroups())
+        for (const std::string& gated : group.names)
+            EXPECT_EQ(EntryPointState(RowOf(gated)), SlotState::Fallback) << gated;
+}
+
+TEST_F(EntryPointTableTest, MissingBeyondTheVersionIsNoFailure) {
+    // Not looked up at all: the group's threshold ends the sequence first.
+    Load("2.0.5", {"libvlc_log_set_file", "libvlc_set_app_id"});
+    EXPECT_EQ(EngineLastError, "");
+    EXPECT_EQ(EntryPointState(RowOf("libvlc_log_set_file")), SlotState::Fallback);
+    StartFresh();
+    Load("1.0.0", {"libvlc_media_new_path"});
+    EXPECT_EQ(EngineLastError, "");
+    EXPECT_EQ(EntryPointState(RowOf("libvlc_media_new_path")), SlotState::Fallback);
+    ExpectErrorIffNullSlot();
+}
+
+// --- fallback routines ----------------------------------------------------------------
+
+TEST_F(EntryPointTableTest, EveryFallbackNamesItselfAndReturnsItsFixedResult) {
+    ResetEntryPoints(true);
+    std::size_t called = 0;
+    ForEachSlot([&](const char* name, auto slot) {
+        const int group = ExpectedGroupOf(name);
+        if (group < 0) return;
+        SCOPED_TRACE(name);
+        ++called;
+        const std::string box =
+            std::string("ShowErrorBox libvlc|") + name + " require libvlc " + ExpectedGroups()[group].version;
+        for (int call = 1; call <= 2; ++call) {   // each call shows the box again
+            platform.calls.clear();
+            const Outcome outcome = Invoke(slot);
+            EXPECT_EQ(platform.calls, Calls{box});
+            const Result expected = MinusOneResults.count(name)    ? Result::MinusOne
+                                    : ZeroResults.count(name) ||
+                                            Int64ZeroResults.count(name) ||
+                                            FloatZeroResults.count(name)
+                                        ? Result::Zero
+                                        : Result::Void;
+            EXPECT_EQ(outcome.result, expected);
+            EXPECT_STREQ(outcome.type, Int64ZeroResults.count(name)   ? "int64"
+                                       : FloatZeroResults.count(name) ? "float"
+                                                                      : "");
+        }
+    });
+    EXPECT_EQ(called, 68u);
+}
+
+TEST_F(EntryPointTableTest, FallbacksIgnoreTheirArguments) {
+    ResetEntryPoints(true);
+    int something = 0;
+    auto* instance = reinterpret_cast<libvlc_instance_t*>(&something);
+    auto* player = reinterpret_cast<libvlc_media_player_t*>(&something);
+    EXPECT_EQ(EntryPoints.libvlc_media_new_path(instance, "C:\\clip.mp4"), nullptr);
+    EXPECT_EQ(EntryPoints.libvlc_video_get_size(player, 0, nullptr, nullptr), -1);
+    EXPECT_EQ(EntryPoints.libvlc_video_get_adjust_float(player, 5), 0.0f);
+    EXPECT_EQ(EntryPoints.libvlc_printerr("%s %d %f", "many", 3, 1.5), nullptr);
+    EntryPoints.libvlc_video_set_key_input(player, 1);
+    EXPECT_EQ(platform.calls,
+              (Calls{"ShowErrorBox libvlc|libvlc_media_new_path require libvlc 1.1.0",
+                     "ShowErrorBox libvlc|libvlc_video_get_size require libvlc 1.1.0",
+                     "ShowErrorBox libvlc|libvlc_video_get_adjust_float require libvlc 1.1.1",
+                     "ShowErrorBox libvlc|libvlc_printerr require libvlc 1.1.0",
+                     "ShowErrorBox libvlc|libvlc_video_set_key_input require libvlc 1.1.0"}));
+}
+
+TEST_F(EntryPointTableTest, A10EngineAnswersNewerCallsWithTheBox) {
+    Load("1.0.3");
+    ASSERT_EQ(EngineLastError, "");
+    platform.calls.clear();
+    EntryPoints.libvlc_video_set_key_input(nullptr, 1);
+    EXPECT_EQ(EntryPoints.libvlc_media_new_path(nullptr, "clip"), nullptr);
+    EXPECT_EQ(platform.calls,
+              (Calls{"ShowErrorBox libvlc|libvlc_video_set_key_input require libvlc 1.1.0",
+                     "ShowErrorBox libvlc|libvlc_media_new_path require libvlc 1.1.0"}));
+
+    StartFresh();
+    Load("2.0.2");
+    platform.calls.clear();
+    EntryPoints.libvlc_log_unset(nullptr);
+    EXPECT_EQ(platform.calls, Calls{"ShowErrorBox libvlc|libvlc_log_unset require libvlc 2.1.0"});
+}
+
+TEST_F(EntryPointTableTest, ReportMissingVersionShowsOneLineUnderLibvlc) {
+    ReportMissingVersion("libvlc_media_new_path", "1.1.0");
+    ReportMissingVersion("", "");
+    EXPECT_EQ(platform.calls, (Calls{"ShowErrorBox libvlc|libvlc_media_new_path require libvlc 1.1.0",
+                                     "ShowErrorBox libvlc| require libvlc "}));
+}
+
+// --- SetPlayerWindow --------------------------------------------------------------------
+
+struct WindowCall {
+    libvlc_media_player_t* player = nullptr;
+    std::uintptr_t window = 0;
+    int calls = 0;
+};
+WindowCall windowCall;
+
+#ifdef _WIN32
+void RecordWindow(libvlc_media_player_t* player, void* window) {
+    windowCall = {player, reinterpret_cast<std::uintptr_t>(window), windowCall.calls + 1};
+}
+#else
+void RecordWindow(libvlc_media_player_t* player, std::uint32_t window) {
+    windowCall = {player, window, windowCall.calls + 1};
+}
+#endif
+
+TEST_F(EntryPointTableTest, SetPlayerWindowCallsThePlatformsSlot) {
+    // Every other slot null: calling any of them would crash.
+#ifdef _WIN32
+    EntryPoints.libvlc_media_player_set_hwnd = &RecordWindow;
+#else
+    EntryPoints.libvlc_media_player_set_xwindow = &RecordWindow;
+#endif
+    windowCall = {};
+    int something = 0;
+    auto* player = reinterpret_cast<libvlc_media_player_t*>(&something);
+
+    SetPlayerWindow(player, 0x04A0001Fu);
+
+    EXPECT_EQ(windowCall.calls, 1);
+    EXPECT_EQ(windowCall.player, player);
+    EXPECT_EQ(windowCall.window, 0x04A0001Fu);
+    EXPECT_TRUE(platform.calls.empty());
+}
+
+}  // namespace
+}  // namespace corvane::test
