@@ -1,0 +1,275 @@
+#include "PosixPlatform.h"
+
+#include "RegistryFile.h"
+#include "SystemPlatform.h"
+
+#include <corvane/CorvaneUnit.h>
+#include <corvane/PosixPlatform.h>
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+// Win32's numbers, which the logic above the seam expects.
+constexpr std::int32_t ErrorFileNotFound = 2;
+constexpr std::int32_t ErrorInvalidHandle = 6;
+constexpr std::int32_t ErrorMoreData = 234;
+constexpr std::uint32_t NormalAttribute = 0x80;
+
+// Plain arrays, not std::string: usable before dynamic initialisation.
+constexpr char MachineRoot[] = "HKEY_LOCAL_MACHINE";
+constexpr char EngineLibrary[] = "libvlc.so";
+
+MessagePresenter& InstalledPresenter() {
+    static MessagePresenter presenter;
+    return presenter;
+}
+
+// --- directory search --------------------------------------------------------
+
+std::uint32_t AttributesOf(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) ? Platform::DirectoryAttribute
+                                                                         : NormalAttribute;
+}
+
+bool FindPlain(const std::string& path, Platform::FoundEntry& entry) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return false;
+    entry.attributes = S_ISDIR(status.st_mode) ? Platform::DirectoryAttribute : NormalAttribute;
+    const auto end = path.find_last_not_of('/');
+    if (end == std::string::npos) {
+        entry.name = "/";
+    } else {
+        const auto slash = path.rfind('/', end);
+        entry.name = path.substr(slash == std::string::npos ? 0 : slash + 1,
+                                 end - (slash == std::string::npos ? 0 : slash + 1) + 1);
+    }
+    return true;
+}
+
+// Windows knows only * and ? as wildcards: [ and \ are plain characters of
+// a name, so they are escaped for fnmatch.
+std::string FnmatchPattern(const std::string& wildcard) {
+    std::string pattern;
+    for (const char c : wildcard) {
+        if (c == '[' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
+bool FindMatch(const std::string& directory, const std::string& wildcard,
+               Platform::FoundEntry& entry) {
+    DIR* stream = opendir(directory.empty() ? "." : directory.c_str());
+    if (stream == nullptr) return false;
+    const std::string pattern = FnmatchPattern(wildcard);
+    bool found = false;
+    while (const dirent* item = readdir(stream)) {
+        const char* name = item->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        if (fnmatch(pattern.c_str(), name, 0) != 0) continue;
+        if (!found || std::strcmp(name, entry.name.c_str()) < 0) entry.name = name;
+        found = true;
+    }
+    closedir(stream);
+    if (found) entry.attributes = AttributesOf((directory.empty() ? "" : directory + "/") + entry.name);
+    return found;
+}
+
+bool FindFirst(const std::string& path, Platform::FoundEntry& entry) {
+    const auto slash = path.rfind('/');
+    const std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (last.find_first_of("*?") == std::string::npos) return FindPlain(path, entry);
+    // "/libvlc.so.*" searches the root directory.
+    const std::string directory =
+        slash == std::string::npos ? "" : slash == 0 ? "/" : path.substr(0, slash);
+    return FindMatch(directory, last, entry);
+}
+
+// --- registry ----------------------------------------------------------------
+
+// The directories where Debian and most distributions put shared libraries;
+// the multiarch one comes from the compiler this was built with.
+std::vector<std::string> StandardLibraryDirectories() {
+    std::vector<std::string> directories;
+#ifdef CORVANE_MULTIARCH_TRIPLET
+    directories.push_back("/usr/lib/" CORVANE_MULTIARCH_TRIPLET);
+#endif
+    directories.insert(directories.end(), {"/usr/local/lib", "/usr/lib", "/usr/lib64"});
+    return directories;
+}
+
+RegistryKeys DefaultRegistry() {
+    Platform::FoundEntry entry;
+    for (const auto& directory : StandardLibraryDirectories()) {
+        const bool holdsEngine =
+            (FindFirst(directory + "/" + EngineLibrary, entry) &&
+             entry.attributes != Platform::DirectoryAttribute) ||
+            FindFirst(directory + "/" + EngineLibrary + ".*", entry);
+        if (holdsEngine) {
+            return {{std::string(MachineRoot) + "\\Software\\VideoLAN\\VLC",
+                     {{"InstallDir", {Platform::StringValue, directory + '\0'}}}}};
+        }
+    }
+    return {};
+}
+
+std::string RegistryFilePath() {
+    const char* path = std::getenv("CORVANE_REGISTRY");
+    return path != nullptr && *path != '\0' ? path : "/etc/corvane/registry.reg";
+}
+
+// Plain read(2): libstdc++'s streams throw on a read error (a directory),
+// and nothing may throw out of the loader.
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    char chunk[4096];
+    ssize_t count = 0;
+    while ((count = read(file, chunk, sizeof chunk)) > 0 || (count < 0 && errno == EINTR)) {
+        if (count > 0) bytes.append(chunk, static_cast<std::size_t>(count));
+    }
+    close(file);
+    return count == 0;
+}
+
+// Only a file that is not there gives the default registry; one that is there
+// but cannot be read reads as empty, like a malformed one.
+RegistryKeys ReadRegistry() {
+    const std::string path = RegistryFilePath();
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? DefaultRegistry() : RegistryKeys{};
+    }
+    std::string bytes;
+    return ReadWholeFile(path, bytes) ? ParseRegistryFile(bytes) : RegistryKeys{};
+}
+
+// --- loading -----------------------------------------------------------------
+
+int LoadErrorNumber(const std::string& path) {
+    if (path.find('/') == std::string::npos) return ENOENT;
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return errno;
+    return S_ISDIR(status.st_mode) ? EISDIR : ENOEXEC;
+}
+
+}  // namespace
+
+void SetMessagePresenter(MessagePresenter presenter) { InstalledPresenter() = std::move(presenter); }
+
+std::string PosixPlatform::EngineLibraryName() const { return EngineLibrary; }
+char PosixPlatform::PathSeparator() const { return '/'; }
+
+std::int32_t PosixPlatform::OpenMachineKey(const std::string& subKey, std::uint32_t,
+                                           RegistryKey& key) {
+    key = nullptr;
+    const std::string path = subKey.empty() ? MachineRoot : MachineRoot + ("\\" + subKey);
+    auto values = FindKey(ReadRegistry(), path);
+    if (!values) return ErrorFileNotFound;
+    key = new RegistryValues(std::move(*values));
+    return 0;
+}
+
+std::int32_t PosixPlatform::QueryKeyValue(RegistryKey key, const std::string& name,
+                                          std::uint32_t& type, unsigned char* data,
+                                          std::uint32_t& size) {
+    if (key == nullptr) return ErrorInvalidHandle;
+    const auto& values = *static_cast<const RegistryValues*>(key);
+    const auto value = values.find(name);
+    if (value == values.end()) return ErrorFileNotFound;
+    type = value->second.type;
+    const auto& bytes = value->second.data;
+    const bool fits = data == nullptr || bytes.size() <= size;
+    size = static_cast<std::uint32_t>(bytes.size());
+    // Without a buffer the caller asks only for type and size.
+    if (!fits) return ErrorMoreData;
+    if (data != nullptr) std::memcpy(data, bytes.data(), bytes.size());
+    return 0;
+}
+
+void PosixPlatform::CloseKey(RegistryKey key) { delete static_cast<RegistryValues*>(key); }
+
+Platform::SearchHandle PosixPlatform::FindFirstEntry(const std::string& pattern, FoundEntry& entry) {
+    // The whole search happens here, so a handle needs no state of its own.
+    static char searchToken;
+    return FindFirst(pattern, entry) ? &searchToken : nullptr;
+}
+
+void PosixPlatform::EndSearch(SearchHandle) {}
+
+bool PosixPlatform::ReadCurrentDirectory(std::string& directory) {
+    std::vector<char> buffer(256);
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) return false;
+        buffer.resize(buffer.size() * 2);
+    }
+    directory = buffer.data();
+    return true;
+}
+
+bool PosixPlatform::ChangeCurrentDirectory(const std::string& directory) {
+    return chdir(directory.c_str()) == 0;
+}
+
+Platform::ModuleHandle PosixPlatform::LoadModule(const std::string& path) {
+    if (path.empty()) {
+        lastError_ = ENOENT;
+        return nullptr;
+    }
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module != nullptr) return module;
+    dlerror();   // nothing is logged: the text is dropped, not left pending
+    lastError_ = LoadErrorNumber(path);
+    return nullptr;
+}
+
+std::uint32_t PosixPlatform::LastErrorNumber() { return static_cast<std::uint32_t>(lastError_); }
+
+Platform::ProcAddress PosixPlatform::FindExport(ModuleHandle module, const char* name) {
+    void* address = dlsym(module, name);
+    if (address == nullptr) dlerror();
+    return reinterpret_cast<ProcAddress>(address);
+}
+
+void PosixPlatform::ShowErrorBox(const std::string& caption, const std::string& text) {
+    if (const auto& presenter = InstalledPresenter()) {
+        presenter(caption, text);
+        return;
+    }
+    const std::string line = caption + ": " + text + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+void PosixPlatform::SleepMilliseconds(std::uint32_t milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+std::string PosixPlatform::WideToAnsi(const std::u16string& text) {
+    std::string result;
+    WideToUtf8(text, result);
+    return result;
+}
+
+Platform& SystemPlatform() {
+    static PosixPlatform platform;
+    return platform;
+}
+
+}  // namespace corvane

@@ -1,0 +1,245 @@
+// Loading the stub engines through the real dlopen and the POSIX platform.
+//
+// A loaded engine is never replaced within a process, so every case needs a
+// process of its own. ctest gives it one (each case is a test of its own); by
+// hand, run one case at a time with --gtest_filter.
+#include <corvane/CorvaneUnit.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+const std::string Root = CORVANE_STUB_ENGINE_ROOT;
+const std::string Fixtures = CORVANE_REGISTRY_FIXTURES;
+
+std::string NotFound(int error) {
+    return "Library not found libvlc.so, GetLastError() = " + std::to_string(error);
+}
+std::string MissingEntry(const std::string& name) { return "Procedure \"" + name + "\" not found!"; }
+std::string TooOld(const std::string& version) {
+    return "Current libvlc version: " + version + ", minimum supported version is 1.0.0";
+}
+
+// The binding state and table that one load should leave.
+struct Outcome {
+    std::string directory;
+    std::string fileName;
+    bool loaded = false;
+    std::string versionText;
+    std::int32_t version = 0;
+    std::string lastError;
+    std::string missing;   // the entry point the engine lacks, if any
+};
+
+Outcome Accepted(const std::string& engine, const std::string& text, std::int32_t version) {
+    return {Root + "/" + engine, "libvlc.so", true, text, version, "", ""};
+}
+Outcome Refused(const std::string& engine, const std::string& text, const std::string& components,
+                std::int32_t version) {
+    return {Root + "/" + engine, "libvlc.so", true, text, version, TooOld(components), ""};
+}
+Outcome Lacking(const std::string& engine, const std::string& entry) {
+    return {Root + "/" + engine, "libvlc.so", true, "2.1.0", 0x020100, MissingEntry(entry), entry};
+}
+Outcome NotLoaded(const std::string& directory, const std::string& fileName, int error) {
+    return {directory, fileName, false, "", 0, NotFound(error), ""};
+}
+
+std::int32_t Threshold(const std::string& group) {
+    unsigned major = 0, minor = 0, patch = 0;
+    std::sscanf(group.c_str(), "%u.%u.%u", &major, &minor, &patch);
+    return static_cast<std::int32_t>(major << 16 | minor << 8 | patch);
+}
+
+const char* StateName(SlotState state) {
+    switch (state) {
+    case SlotState::Null: return "Null";
+    case SlotState::Engine: return "Engine";
+    case SlotState::Fallback: return "Fallback";
+    }
+    return "?";
+}
+
+// What each row holds: resolution runs in row order and ends at the first
+// group the engine is too old for or at the first missing entry point; the
+// rows after the end keep what the reset put there.
+std::vector<SlotState> ExpectedSlots(const Outcome& outcome) {
+    std::vector<SlotState> slots(EntryPointCount(), SlotState::Null);
+    if (!outcome.loaded) return slots;
+    bool ended = outcome.missing == "libvlc_get_version" || outcome.version < 0x010000;
+    slots[0] = outcome.missing == "libvlc_get_version" ? SlotState::Null : SlotState::Engine;
+    for (std::size_t row = 1; row < slots.size(); ++row) {
+        const std::string group = EntryPointVersion(row);
+        if (!ended && Threshold(group) > outcome.version) ended = true;
+        if (!ended && outcome.missing == EntryPointName(row)) {
+            slots[row] = SlotState::Null;
+            ended = true;
+            continue;
+        }
+        slots[row] = !ended ? SlotState::Engine : group.empty() ? SlotState::Null : SlotState::Fallback;
+    }
+    return slots;
+}
+
+void ExpectOutcome(const Outcome& outcome) {
+    EXPECT_EQ(EngineLastError, outcome.lastError);
+    EXPECT_EQ(EngineDirectory, outcome.directory);
+    EXPECT_EQ(EngineFileName, outcome.fileName);
+    EXPECT_EQ(EngineHandle != nullptr, outcome.loaded);
+    EXPECT_EQ(EngineVersionText, outcome.versionText);
+    EXPECT_EQ(EngineVersion, outcome.version);
+    ASSERT_EQ(EntryPointCount(), 246u);
+    const auto expected = ExpectedSlots(outcome);
+    std::string wrong;
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        const SlotState actual = EntryPointState(row);
+        if (actual != expected[row]) {
+            wrong += std::string(EntryPointName(row)) + ": " + StateName(actual) + ", expected " +
+                     StateName(expected[row]) + "\n";
+        }
+    }
+    EXPECT_EQ(wrong, "");
+}
+
+class FreshProcess : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(EngineHandle, nullptr)
+            << "an engine is loaded already: run each case in a process of its own";
+    }
+};
+
+// --- one load from a directory -------------------------------------------------
+
+struct LoadCase {
+    const char* name;
+    std::string directory;
+    Outcome outcome;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+
+class LoadFromDirectory : public FreshProcess, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadFromDirectory, LeavesStateAndTable) {
+    LoadEngineLibrary(GetParam().directory);
+    ExpectOutcome(GetParam().outcome);
+}
+
+const LoadCase LoadCases[] = {
+    // Each version group boundary, from both sides.
+    {"V1_0_0", Root + "/v1.0.0", Accepted("v1.0.0", "1.0.0", 0x010000)},
+    {"V1_1_0", Root + "/v1.1.0", Accepted("v1.1.0", "1.1.0", 0x010100)},
+    {"V1_1_1", Root + "/v1.1.1", Accepted("v1.1.1", "1.1.1", 0x010101)},
+    {"V1_1_4", Root + "/v1.1.4", Accepted("v1.1.4", "1.1.4", 0x010104)},
+    {"V1_1_5", Root + "/v1.1.5", Accepted("v1.1.5", "1.1.5", 0x010105)},
+    {"V1_2_1", Root + "/v1.2.1", Accepted("v1.2.1", "1.2.1", 0x010201)},
+    {"V2_0_0", Root + "/v2.0.0", Accepted("v2.0.0", "2.0.0", 0x020000)},
+    {"V2_0_5", Root + "/v2.0.5", Accepted("v2.0.5", "2.0.5 Twoflower", 0x020005)},
+    {"V2_1_0", Root + "/v2.1.0", Accepted("v2.1.0", "2.1.0", 0x020100)},
+    {"V3_0_21", Root + "/v3.0.21", Accepted("v3.0.21", "3.0.21 Vetinari", 0x030015)},
+    // Refused by the version check.
+    {"BelowOneZero", Root + "/v0.9.10", Refused("v0.9.10", "0.9.10", "0.9.10", 0x00090a)},
+    {"UnparsableVersion", Root + "/unparsable-version", Refused("unparsable-version", "Vetinari", "0.0.0", 0)},
+    {"NullVersion", Root + "/null-version", Refused("null-version", "", "0.0.0", 0)},
+    // One export missing.
+    {"NoGetVersion", Root + "/no-get-version",
+     {Root + "/no-get-version", "libvlc.so", true, "", 0, MissingEntry("libvlc_get_version"),
+      "libvlc_get_version"}},
+    {"NoUngatedEntry", Root + "/no-audio-set-volume", Lacking("no-audio-set-volume", "libvlc_audio_set_volume")},
+    {"NoGatedEntry", Root + "/no-media-new-path", Lacking("no-media-new-path", "libvlc_media_new_path")},
+    {"NoLogSetFile", Root + "/no-log-set-file", Lacking("no-log-set-file", "libvlc_log_set_file")},
+    // Directory forms and file choice.
+    {"SonameOnly", Root + "/soname-only",
+     {Root + "/soname-only", "libvlc.so.5", true, "2.1.0", 0x020100, "", ""}},
+    {"TrailingSeparators", Root + "/v2.1.0///", Accepted("v2.1.0", "2.1.0", 0x020100)},
+    {"NotALibrary", Root + "/not-a-library", NotLoaded(Root + "/not-a-library", "libvlc.so", ENOEXEC)},
+    {"MissingDirectory", Root + "/no-such-directory", NotLoaded(Root + "/no-such-directory", "", ENOENT)},
+    {"EmptyDirectory", "", NotLoaded("", "", ENOENT)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, LoadFromDirectory, testing::ValuesIn(LoadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the registry road ----------------------------------------------------------
+
+struct RegistryCase {
+    const char* name;
+    const char* fixture;
+    Outcome outcome;
+};
+
+void PrintTo(const RegistryCase& c, std::ostream* out) { *out << c.name; }
+
+class LoadFromRegistry : public FreshProcess, public testing::WithParamInterface<RegistryCase> {};
+
+TEST_P(LoadFromRegistry, LeavesStateAndTable) {
+    ASSERT_EQ(setenv("CORVANE_REGISTRY", (Fixtures + "/" + GetParam().fixture).c_str(), 1), 0);
+    LoadEngineFromInstallation();
+    ExpectOutcome(GetParam().outcome);
+}
+
+// Whatever keeps the value from being read leaves an empty directory, and
+// an empty name is not found.
+const RegistryCase RegistryCases[] = {
+    {"InstallDir", "install-dir.reg", Accepted("v2.1.0", "2.1.0", 0x020100)},
+    {"ExpandString", "expand-string.reg", NotLoaded("", "", ENOENT)},
+    {"EmptyValue", "empty-value.reg", NotLoaded("", "", ENOENT)},
+    {"MissingValue", "missing-value.reg", NotLoaded("", "", ENOENT)},
+    {"MissingKey", "missing-key.reg", NotLoaded("", "", ENOENT)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LoadFromRegistry, testing::ValuesIn(RegistryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- a second load -------------------------------------------------------------
+
+using SecondLoad = FreshProcess;
+
+TEST_F(SecondLoad, AfterSuccessChangesNothing) {
+    LoadEngineLibrary(Root + "/v2.1.0");
+    void* const handle = EngineHandle;
+    LoadEngineLibrary(Root + "/v1.0.0");
+    ASSERT_EQ(setenv("CORVANE_REGISTRY", (Fixtures + "/empty-value.reg").c_str(), 1), 0);
+    LoadEngineFromInstallation();
+    EXPECT_EQ(EngineHandle, handle);
+    ExpectOutcome(Accepted("v2.1.0", "2.1.0", 0x020100));
+}
+
+TEST_F(SecondLoad, AfterRefusalChangesNothing) {
+    LoadEngineLibrary(Root + "/v0.9.10");
+    LoadEngineLibrary(Root + "/v2.1.0");
+    ExpectOutcome(Refused("v0.9.10", "0.9.10", "0.9.10", 0x00090a));
+}
+
+TEST_F(SecondLoad, AfterLibraryNotFoundRunsAnew) {
+    LoadEngineLibrary(Root + "/no-such-directory");
+    ASSERT_EQ(EngineLastError, NotFound(ENOENT));
+    LoadEngineLibrary(Root + "/v1.1.0");
+    ExpectOutcome(Accepted("v1.1.0", "1.1.0", 0x010100));
+}
+
+// --- a fallback routine's box ------------------------------------------------------
+
+using FallbackBox = FreshProcess;
+
+TEST_F(FallbackBox, GoesToStandardErrorWithoutPresenter) {
+    LoadEngineLibrary(Root + "/v1.0.0");
+    ASSERT_EQ(EngineLastError, "");
+    EXPECT_EXIT(
+        {
+            libvlc_media_t* media = EntryPoints.libvlc_media_new_path(nullptr, "/tmp/clip.mkv");
+            std::exit(media == nullptr ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "^libvlc: libvlc_media_new_path require libvlc 1\\.1\\.0\n$");
+}
+
+}  // namespace
+}  // namespace corvane

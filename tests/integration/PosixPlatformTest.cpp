@@ -1,0 +1,159 @@
+// The POSIX platform layer against the real file system and loader: the
+// registry file's queries, the directory search, the load errors and the
+// message presenter.
+#include "platform/PosixPlatform.h"
+
+#include <corvane/PosixPlatform.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace corvane {
+namespace {
+
+class PosixPlatformTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/corvane-posix-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        directory = name;
+    }
+    void TearDown() override { std::filesystem::remove_all(directory); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = directory + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    void UseRegistry(const std::string& path) { ASSERT_EQ(setenv("CORVANE_REGISTRY", path.c_str(), 1), 0); }
+
+    std::string directory;
+    PosixPlatform platform;
+};
+
+TEST_F(PosixPlatformTest, QueryAnswersLikeRegQueryValueEx) {
+    UseRegistry(Write("registry.reg", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\VideoLAN\\VLC]\n"
+                                      "\"InstallDir\"=\"/opt/vlc\"\n"));
+    Platform::RegistryKey key = nullptr;
+    ASSERT_EQ(platform.OpenMachineKey("Software\\VideoLAN\\VLC", Platform::KeyRead, key), 0);
+
+    unsigned char buffer[16] = {};
+    std::uint32_t type = 0;
+    std::uint32_t size = sizeof buffer;
+    EXPECT_EQ(platform.QueryKeyValue(key, "installdir", type, buffer, size), 0);
+    EXPECT_EQ(type, Platform::StringValue);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), size), std::string("/opt/vlc\0", 9));
+
+    size = 8;   // one byte short: the terminating zero counts
+    EXPECT_EQ(platform.QueryKeyValue(key, "InstallDir", type, buffer, size), 234);
+    EXPECT_EQ(size, 9u);
+    size = 0;
+    EXPECT_EQ(platform.QueryKeyValue(key, "InstallDir", type, nullptr, size), 0);
+    EXPECT_EQ(size, 9u);
+    EXPECT_EQ(platform.QueryKeyValue(key, "Version", type, buffer, size), 2);
+    platform.CloseKey(key);
+
+    // Keys on the way to a written one exist; others do not.
+    ASSERT_EQ(platform.OpenMachineKey("SOFTWARE\\videolan", Platform::KeyRead, key), 0);
+    platform.CloseKey(key);
+    EXPECT_EQ(platform.OpenMachineKey("Software\\VideoLAN\\VLC\\Plugins", Platform::KeyRead, key), 2);
+    EXPECT_EQ(key, nullptr);
+}
+
+TEST_F(PosixPlatformTest, FileThatCannotBeReadHoldsNothing) {
+    Platform::RegistryKey key = nullptr;
+    for (const std::string& path : {Write("garbage.reg", "[HKEY_LOCAL_MACHINE\\Software\\VideoLAN\\VLC]\n"),
+                                    Write("empty.reg", ""), directory}) {
+        UseRegistry(path);
+        EXPECT_EQ(platform.OpenMachineKey("Software\\VideoLAN\\VLC", Platform::KeyRead, key), 2) << path;
+    }
+}
+
+TEST_F(PosixPlatformTest, SearchFindsPlainPathsAndFirstMatchByName) {
+    Write("libvlc.so.9", "");
+    Write("libvlc.so.5", "");
+    Write(".hidden", "");
+    Write("a[1]", "");
+    std::filesystem::create_directory(directory + "/sub");
+
+    struct Case {
+        std::string pattern;
+        const char* name;   // nullptr: nothing found
+        std::uint32_t attributes;
+    };
+    const Case cases[] = {
+        {directory + "/libvlc.so.*", "libvlc.so.5", 0x80},
+        {directory + "/libvlc.so.?", "libvlc.so.5", 0x80},
+        {directory + "/sub", "sub", 0x10},
+        {directory + "/sub/", "sub", 0x10},
+        {directory + "/s*", "sub", 0x10},
+        {directory + "/.*", ".hidden", 0x80},            // never "." or ".."
+        {directory + "/a[1]", "a[1]", 0x80},              // [ is no wildcard
+        {directory + "/a[1*", "a[1]", 0x80},
+        {directory + "/libvlc.so", nullptr, 0},
+        {directory + "/nothing*", nullptr, 0},
+        {directory + "/missing/libvlc.so.*", nullptr, 0},
+        {"", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        Platform::FoundEntry entry;
+        const Platform::SearchHandle search = platform.FindFirstEntry(c.pattern, entry);
+        if (c.name == nullptr) {
+            EXPECT_EQ(search, nullptr) << c.pattern;
+            continue;
+        }
+        ASSERT_NE(search, nullptr) << c.pattern;
+        EXPECT_EQ(entry.name, c.name) << c.pattern;
+        EXPECT_EQ(entry.attributes, c.attributes) << c.pattern;
+        platform.EndSearch(search);
+    }
+}
+
+TEST_F(PosixPlatformTest, FailedLoadTellsWhy) {
+    const std::string text = Write("libvlc.so", "not a library\n");
+    const struct {
+        std::string path;
+        int error;
+    } cases[] = {
+        {"", ENOENT},   // dlopen("") would answer with the program itself
+        {directory + "/missing.so", ENOENT},
+        {directory, EISDIR},
+        {directory + "/", EISDIR},
+        {text, ENOEXEC},
+        {text + "/libvlc.so", ENOTDIR},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform.LoadModule(c.path), nullptr) << c.path;
+        EXPECT_EQ(platform.LastErrorNumber(), static_cast<std::uint32_t>(c.error)) << c.path;
+    }
+}
+
+TEST_F(PosixPlatformTest, ErrorBoxGoesToInstalledPresenter) {
+    std::string shown;
+    SetMessagePresenter([&shown](const std::string& caption, const std::string& text) {
+        shown += caption + "|" + text + "\n";
+    });
+    platform.ShowErrorBox("libvlc", "libvlc_media_new_path require libvlc 1.1.0");
+    SetMessagePresenter({});
+    platform.ShowErrorBox("libvlc", "to standard error");
+    EXPECT_EQ(shown, "libvlc|libvlc_media_new_path require libvlc 1.1.0\n");
+}
+
+TEST_F(PosixPlatformTest, CurrentDirectoryRoundTrip) {
+    std::string previous;
+    ASSERT_TRUE(platform.ReadCurrentDirectory(previous));
+    ASSERT_TRUE(platform.ChangeCurrentDirectory(directory));
+    std::string now;
+    EXPECT_TRUE(platform.ReadCurrentDirectory(now));
+    EXPECT_EQ(now, std::filesystem::canonical(directory).string());
+    EXPECT_FALSE(platform.ChangeCurrentDirectory(directory + "/missing"));
+    EXPECT_TRUE(platform.ChangeCurrentDirectory(previous));
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,128 @@
+// The .reg reader of the POSIX platform, as a table: file text in, one value
+// (or its absence) out.
+#include "platform/RegistryFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <optional>
+#include <string>
+
+namespace corvane {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr const char* Vlc = "HKEY_LOCAL_MACHINE\\Software\\VideoLAN\\VLC";
+
+struct ValueCase {
+    const char* what;
+    std::string file;
+    std::string key;
+    std::string name;
+    std::optional<RegistryValue> expected;   // nullopt: the value is absent
+};
+
+void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.what; }
+
+std::optional<RegistryValue> Sz(const std::string& text) { return RegistryValue{1, text + '\0'}; }
+
+const std::string Head = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\VideoLAN\\VLC]\r\n";
+
+// UTF-16LE with its byte-order mark, as regedit writes version 5 files.
+std::string Utf16(const std::string& ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : ascii) bytes += {c, '\0'};
+    return bytes;
+}
+
+class RegistryFileValue : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(RegistryFileValue, ReadsAsExpected) {
+    const auto& c = GetParam();
+    const auto keys = ParseRegistryFile(c.file);
+    const auto values = FindKey(keys, c.key);
+    std::optional<RegistryValue> actual;
+    if (values) {
+        if (const auto value = values->find(c.name); value != values->end()) actual = value->second;
+    }
+    ASSERT_EQ(actual.has_value(), c.expected.has_value());
+    if (actual) {
+        EXPECT_EQ(actual->type, c.expected->type);
+        EXPECT_EQ(actual->data, c.expected->data);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RegistryFileValue, testing::Values(
+    ValueCase{"string with escapes", Head + "\"InstallDir\"=\"C:\\\\Program Files\\\\VideoLAN\\\\VLC\"\r\n",
+              Vlc, "InstallDir", Sz("C:\\Program Files\\VideoLAN\\VLC")},
+    ValueCase{"escaped quote", Head + "\"a\"=\"say \\\"hi\\\"\"\n", Vlc, "a", Sz("say \"hi\"")},
+    ValueCase{"key and value names ignore case", Head + "\"INSTALLDIR\"=\"/opt/vlc\"\n",
+              "hkey_local_machine\\software\\videolan\\vlc", "installdir", Sz("/opt/vlc")},
+    ValueCase{"empty string keeps its zero byte", Head + "\"InstallDir\"=\"\"\n", Vlc, "InstallDir", Sz("")},
+    ValueCase{"default value", Head + "@=\"/opt/vlc\"\n", Vlc, "", Sz("/opt/vlc")},
+    ValueCase{"expandable string as written", Head + "\"InstallDir\"=hex(2):25,41,25,00\n",
+              Vlc, "InstallDir", RegistryValue{2, "%A%\0"s}},
+    ValueCase{"binary over continued lines", Head + "\"b\"=hex:01,02,\\\r\n  03,\\\n  ff\n\"c\"=\"x\"\n",
+              Vlc, "b", RegistryValue{3, "\x01\x02\x03\xff"s}},
+    ValueCase{"line after a continued list", Head + "\"b\"=hex:01,\\\n  02\n\"c\"=\"x\"\n", Vlc, "c", Sz("x")},
+    ValueCase{"empty binary", Head + "\"b\"=hex:\n", Vlc, "b", RegistryValue{3, ""}},
+    ValueCase{"dword little-endian", Head + "\"d\"=dword:0000fa01\n", Vlc, "d",
+              RegistryValue{4, "\x01\xfa\0\0"s}},
+    ValueCase{"other hex type", Head + "\"m\"=hex(7):61,00,00\n", Vlc, "m", RegistryValue{7, "a\0\0"s}},
+    ValueCase{"later line wins", Head + "\"a\"=\"1\"\n\"a\"=\"2\"\n", Vlc, "a", Sz("2")},
+    ValueCase{"value removed", Head + "\"a\"=\"1\"\n\"a\"=-\n", Vlc, "a", std::nullopt},
+    ValueCase{"key removed with its subkeys", Head + "\"a\"=\"1\"\n[-HKEY_LOCAL_MACHINE\\Software\\VideoLAN]\n",
+              Vlc, "a", std::nullopt},
+    ValueCase{"version 5 header", "Windows Registry Editor Version 5.00\n\n[" + std::string(Vlc) + "]\n\"a\"=\"1\"\n",
+              Vlc, "a", Sz("1")},
+    ValueCase{"UTF-16LE file", Utf16("Windows Registry Editor Version 5.00\r\n\r\n[" + std::string(Vlc) +
+                                     "]\r\n\"InstallDir\"=\"/opt/vlc\"\r\n"),
+              Vlc, "InstallDir", Sz("/opt/vlc")},
+    ValueCase{"UTF-8 byte-order mark", "\xEF\xBB\xBF" + Head + "\"a\"=\"1\"\n", Vlc, "a", Sz("1")},
+    ValueCase{"comment and blank lines", Head + "; a comment\n\n\"a\"=\"1\"\n", Vlc, "a", Sz("1")},
+    // Whatever cannot be read is absent, and reading goes on after it.
+    ValueCase{"no header", "[" + std::string(Vlc) + "]\n\"a\"=\"1\"\n", Vlc, "a", std::nullopt},
+    ValueCase{"unknown header", "REGEDIT5\n[" + std::string(Vlc) + "]\n\"a\"=\"1\"\n", Vlc, "a", std::nullopt},
+    ValueCase{"empty file", "", Vlc, "a", std::nullopt},
+    ValueCase{"unterminated string", Head + "\"a\"=\"1\n\"b\"=\"2\"\n", Vlc, "a", std::nullopt},
+    ValueCase{"reading goes on after a bad line", Head + "\"a\"=\"1\n\"b\"=\"2\"\n", Vlc, "b", Sz("2")},
+    ValueCase{"text after the string", Head + "\"a\"=\"1\" 2\n", Vlc, "a", std::nullopt},
+    ValueCase{"unterminated name", Head + "\"a=\"1\"\n", Vlc, "a", std::nullopt},
+    ValueCase{"no equals sign", Head + "\"a\" \"1\"\n", Vlc, "a", std::nullopt},
+    ValueCase{"bad hex byte", Head + "\"b\"=hex:01,0g\n", Vlc, "b", std::nullopt},
+    ValueCase{"hex byte too long", Head + "\"b\"=hex:123\n", Vlc, "b", std::nullopt},
+    ValueCase{"dword too long", Head + "\"d\"=dword:000000001\n", Vlc, "d", std::nullopt},
+    ValueCase{"unknown data kind", Head + "\"q\"=qword:1\n", Vlc, "q", std::nullopt},
+    ValueCase{"unclosed hex type", Head + "\"m\"=hex(7:61\n", Vlc, "m", std::nullopt},
+    ValueCase{"continuation at the end of the file", Head + "\"b\"=hex:01,\\", Vlc, "b", std::nullopt},
+    ValueCase{"value before any key", "REGEDIT4\n\"a\"=\"1\"\n[" + std::string(Vlc) + "]\n", Vlc, "a",
+              std::nullopt},
+    ValueCase{"broken key header does not pass its values on", Head + "[HKEY_LOCAL_MACHINE\\Other\n\"a\"=\"1\"\n",
+              Vlc, "a", std::nullopt},
+    ValueCase{"other root", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\VideoLAN\\VLC]\n\"a\"=\"1\"\n", Vlc, "a",
+              std::nullopt}),
+    [](const testing::TestParamInfo<ValueCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST(RegistryFileKey, KeysOnTheWayExistWithoutValues) {
+    const auto keys = ParseRegistryFile(Head + "\"a\"=\"1\"\n");
+    const auto parent = FindKey(keys, "HKEY_LOCAL_MACHINE\\Software\\VideoLAN");
+    ASSERT_TRUE(parent.has_value());
+    EXPECT_TRUE(parent->empty());
+    EXPECT_FALSE(FindKey(keys, "HKEY_LOCAL_MACHINE\\Software\\Video").has_value());
+    EXPECT_FALSE(FindKey(keys, "HKEY_LOCAL_MACHINE\\Software\\VideoLAN\\VLC\\Sub").has_value());
+}
+
+TEST(RegistryFileKey, KeyWithoutValuesExists) {
+    const auto keys = ParseRegistryFile(Head);
+    const auto values = FindKey(keys, Vlc);
+    ASSERT_TRUE(values.has_value());
+    EXPECT_TRUE(values->empty());
+}
+
+}  // namespace
+}  // namespace corvane
