@@ -1,0 +1,25 @@
+// The Qt shell's window: builds the form from MainFormUnit.ui, hosts
+// TMainForm and forwards the window's events to it.
+#pragma once
+
+#include "MainFormUnit.h"
+#include "ui_MainFormUnit.h"
+
+#include <QMainWindow>
+
+class QtMainForm final : public QMainWindow, private FormHost {
+public:
+    // Runs FormCreate once the whole form has been built, before it is shown.
+    QtMainForm();
+    // Runs FormDestroy while the client area's native window still exists.
+    ~QtMainForm() override;
+
+private:
+    corvane::NativeWindow ClientWindow() override;
+    std::optional<std::u16string> RunOpenDialog() override;
+    void ShowErrorDialog(const std::string& text) override;
+    void Close() override;
+
+    Ui::MainForm ui;
+    TMainForm form{*this};
+};

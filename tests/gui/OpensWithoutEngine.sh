@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# DemoCorvane when the engine cannot be loaded: the error dialog shows why
+# before the main window; after OK the window opens, File > Open shows no
+# dialog and File > Quit ends the player with status 0.
+# Usage: OpensWithoutEngine.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard>
+source "$(dirname "$0")/GuiDriver.sh"
+
+# The registered installation directory holds no engine.
+mkdir -p "$work/empty installation"
+printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\VideoLAN\\VLC]\n"InstallDir"="%s"\n' \
+  "$work/empty installation" >"$work/registry.reg"
+
+start_display
+start_player CORVANE_REGISTRY="$work/registry.reg"
+error=$(wait_window '^Error$' 60)
+shot error
+[ "$(top_windows)" = "$error" ] || fail "the error dialog is not alone on the screen: $(top_windows)"
+read -r x y w h < <(window_geometry "$error")
+offset_x=$((x + w / 2 - 512)) offset_y=$((y + h / 2 - 384))
+[ "${offset_x#-}" -le 4 ] && [ "${offset_y#-}" -le 4 ] ||
+  fail "the error dialog at $x,$y (${w}x$h) is not centred on the 1024x768 screen"
+
+# Read the dialog as a person would: Ctrl+C, then paste.
+poll 10 has_focus "$error" || fail "the error dialog has no keyboard focus"
+xdotool key ctrl+c
+copied() { QT_QPA_PLATFORM=xcb "$read_clipboard" >"$work/copied.txt" 2>/dev/null && [ -s "$work/copied.txt" ]; }
+poll 10 copied || fail "nothing was copied from the error dialog"
+grep -qx 'Error' "$work/copied.txt" || fail "the dialog's caption is not Error: $(cat "$work/copied.txt")"
+grep -qxE 'Library not found libvlc\.so, GetLastError\(\) = [0-9]+' "$work/copied.txt" ||
+  fail "the dialog does not name the missing library: $(cat "$work/copied.txt")"
+
+xdotool key Return
+main=$(wait_window '^DemoCorvane$' 20)
+poll 10 eval '! window_visible "^Error$"' || fail "the error dialog did not close"
+shot main-window
+
+# File > Open without an engine: no dialog, for a few seconds.
+menu "$main" 1
+sleep 3
+[ "$(top_windows)" = "$main" ] || fail "File > Open showed a window: $(top_windows)"
+player_running || fail "the player ended after File > Open"
+
+quit "$main"

@@ -1,0 +1,445 @@
+// TMainForm against a fake host and a fake engine: the engine is loaded by
+// the real loader from the fake platform, whose engine exports recording
+// functions for every entry point the window calls. Host, engine and the
+// platform's sleeps write into one log, so the order of calls is checked.
+#include "FakePlatform.h"
+#include "MainFormUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+using corvane::libvlc_instance_t;
+using corvane::libvlc_media_player_t;
+using corvane::libvlc_media_t;
+using corvane::libvlc_state_t;
+using enum corvane::libvlc_state_t;
+
+struct TMainFormProbe {
+    static libvlc_instance_t* Engine(const TMainForm& form) { return form.FEngine; }
+    static libvlc_media_player_t* Player(const TMainForm& form) { return form.FPlayer; }
+    static std::int32_t Argc(const TMainForm& form) { return form.FArgc; }
+    static const char* Argv(const TMainForm& form, std::size_t index) { return form.FArgv.at(index); }
+    static void AddOption(TMainForm& form, const std::string& option) { form.AddOption(option); }
+};
+
+namespace {
+
+using corvane::Platform;
+using corvane::test::FakePlatform;
+
+constexpr corvane::NativeWindow ClientWindow = 90;
+constexpr const char* EnginePath = "C:\\vlc\\libvlc.dll";
+
+// --- the fake engine ---------------------------------------------------------------
+
+struct Script {
+    std::vector<std::string>* log = nullptr;
+    bool instanceFails = false;
+    bool mediaFails = false;
+    bool playerFails = false;
+    std::deque<libvlc_state_t> states;   // answers of get_state; Stopped once used up
+    std::vector<std::optional<std::string>> options;   // what libvlc_new received
+    std::map<const void*, std::string> names;           // handle -> name in the log
+    int mediaCount = 0;
+    int playerCount = 0;
+};
+Script script;
+
+libvlc_instance_t* const Instance = reinterpret_cast<libvlc_instance_t*>(0x1000);
+
+std::string Name(const void* handle) {
+    const auto found = script.names.find(handle);
+    return found != script.names.end() ? found->second : "?";
+}
+
+void Log(const std::string& call) { script.log->push_back(call); }
+
+template <class Handle>
+Handle* NewHandle(std::uintptr_t base, int& count, const char* prefix) {
+    Handle* const handle = reinterpret_cast<Handle*>(base + static_cast<std::uintptr_t>(++count));
+    script.names[handle] = prefix + std::to_string(count);
+    return handle;
+}
+
+libvlc_instance_t* New(int argc, const char* const* argv) {
+    Log("libvlc_new");
+    script.options.clear();
+    for (int i = 0; i < argc; ++i)
+        script.options.push_back(argv[i] != nullptr ? std::optional<std::string>(argv[i]) : std::nullopt);
+    return script.instanceFails ? nullptr : Instance;
+}
+void Release(libvlc_instance_t* instance) { Log("libvlc_release " + Name(instance)); }
+libvlc_media_t* MediaNewPath(libvlc_instance_t* instance, const char* path) {
+    Log("libvlc_media_new_path " + Name(instance) + " " + path);
+    return script.mediaFails ? nullptr : NewHandle<libvlc_media_t>(0x2000, script.mediaCount, "media");
+}
+void MediaRelease(libvlc_media_t* media) { Log("libvlc_media_release " + Name(media)); }
+libvlc_media_player_t* PlayerNew(libvlc_media_t* media) {
+    Log("libvlc_media_player_new_from_media " + Name(media));
+    return script.playerFails ? nullptr
+                              : NewHandle<libvlc_media_player_t>(0x3000, script.playerCount, "player");
+}
+void KeyInput(libvlc_media_player_t* player, unsigned on) {
+    Log("libvlc_video_set_key_input " + Name(player) + " " + std::to_string(on));
+}
+void MouseInput(libvlc_media_player_t* player, unsigned on) {
+    Log("libvlc_video_set_mouse_input " + Name(player) + " " + std::to_string(on));
+}
+// SetPlayerWindow reaches one of these, by platform.
+void SetXWindow(libvlc_media_player_t* player, std::uint32_t window) {
+    Log("window " + Name(player) + " " + std::to_string(window));
+}
+void SetHwnd(libvlc_media_player_t* player, void* window) {
+    Log("window " + Name(player) + " " + std::to_string(reinterpret_cast<std::uintptr_t>(window)));
+}
+int Play(libvlc_media_player_t* player) {
+    Log("libvlc_media_player_play " + Name(player));
+    return -1;   // not looked at
+}
+void Stop(libvlc_media_player_t* player) { Log("libvlc_media_player_stop " + Name(player)); }
+libvlc_state_t GetState(libvlc_media_player_t* player) {
+    Log("libvlc_media_player_get_state " + Name(player));
+    if (script.states.empty()) return libvlc_Stopped;
+    const libvlc_state_t state = script.states.front();
+    script.states.pop_front();
+    return state;
+}
+void PlayerRelease(libvlc_media_player_t* player) { Log("libvlc_media_player_release " + Name(player)); }
+
+template <class Function>
+Platform::ProcAddress Export(Function* function) {
+    return reinterpret_cast<Platform::ProcAddress>(function);
+}
+
+void ExportRecorders(FakePlatform::Module& engine) {
+    engine.exports["libvlc_new"] = Export(&New);
+    engine.exports["libvlc_release"] = Export(&Release);
+    engine.exports["libvlc_media_new_path"] = Export(&MediaNewPath);
+    engine.exports["libvlc_media_release"] = Export(&MediaRelease);
+    engine.exports["libvlc_media_player_new_from_media"] = Export(&PlayerNew);
+    engine.exports["libvlc_video_set_key_input"] = Export(&KeyInput);
+    engine.exports["libvlc_video_set_mouse_input"] = Export(&MouseInput);
+    engine.exports["libvlc_media_player_set_xwindow"] = Export(&SetXWindow);
+    engine.exports["libvlc_media_player_set_hwnd"] = Export(&SetHwnd);
+    engine.exports["libvlc_media_player_play"] = Export(&Play);
+    engine.exports["libvlc_media_player_stop"] = Export(&Stop);
+    engine.exports["libvlc_media_player_get_state"] = Export(&GetState);
+    engine.exports["libvlc_media_player_release"] = Export(&PlayerRelease);
+}
+
+// --- the fake host -----------------------------------------------------------------
+
+class FakeHost final : public FormHost {
+public:
+    std::deque<std::optional<std::u16string>> answers;   // of the open dialog, in turn
+
+    corvane::NativeWindow ClientWindow() override { return ::ClientWindow; }
+    std::optional<std::u16string> RunOpenDialog() override {
+        Log("RunOpenDialog");
+        if (answers.empty()) return std::nullopt;
+        std::optional<std::u16string> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void ShowErrorDialog(const std::string& text) override { Log("ShowErrorDialog " + text); }
+    void Close() override { Log("Close"); }
+};
+
+// --- fixture -------------------------------------------------------------------------
+
+enum class State { NoEngine, EngineReady, PlayerPresent };
+
+class MainFormTest : public corvane::test::BindingTest {
+protected:
+    void SetUp() override {
+        BindingTest::SetUp();
+        script = Script{};
+        script.log = &platform.calls;
+        script.names[Instance] = "engine";
+        platform.SetInstallDir("C:\\vlc");
+        platform.AddStandardInstallation();
+        ExportRecorders(platform.modules[EnginePath]);
+        SetEngineVersion("3.0.24");
+    }
+
+    // The log without the loader's own platform calls.
+    std::vector<std::string> Logged() const {
+        static const std::set<std::string> loading = {
+            "OpenMachineKey", "QueryKeyValue", "CloseKey", "FindFirstEntry",
+            "EndSearch", "ReadCurrentDirectory", "ChangeCurrentDirectory",
+            "LoadModule", "LastErrorNumber", "FindExport"};
+        std::vector<std::string> calls;
+        for (const std::string& call : platform.calls)
+            if (loading.count(call.substr(0, call.find(' '))) == 0) calls.push_back(call);
+        return calls;
+    }
+
+    // Creates the form and forgets what creating it logged.
+    void Create() {
+        form.FormCreate(nullptr);
+        platform.calls.clear();
+    }
+    void Open(const std::u16string& fileName) {
+        host.answers.push_back(fileName);
+        form.MenuFileOpenClick(nullptr);
+    }
+
+    State CurrentState() const {
+        EXPECT_TRUE(TMainFormProbe::Player(form) == nullptr || TMainFormProbe::Engine(form) != nullptr);
+        if (TMainFormProbe::Engine(form) == nullptr) return State::NoEngine;
+        return TMainFormProbe::Player(form) == nullptr ? State::EngineReady : State::PlayerPresent;
+    }
+
+    FakeHost host;
+    TMainForm form{host};
+};
+
+using Calls = std::vector<std::string>;
+
+// PlayFile's calls from the media's creation on, for media n and player n.
+Calls Plays(const std::string& path, int n) {
+    const std::string media = "media" + std::to_string(n);
+    const std::string player = "player" + std::to_string(n);
+    return {"libvlc_media_new_path engine " + path,
+            "libvlc_media_player_new_from_media " + media,
+            "libvlc_video_set_key_input " + player + " 1",
+            "libvlc_video_set_mouse_input " + player + " 1",
+            "window " + player + " 90",
+            "libvlc_media_player_play " + player,
+            "libvlc_media_release " + media};
+}
+
+Calls Join(Calls first, const Calls& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// --- options -------------------------------------------------------------------------
+
+TEST_F(MainFormTest, CreatesOneInstanceWithExactlyThreeOptionsWhateverCameBefore) {
+    for (int i = 0; i < 10; ++i) TMainFormProbe::AddOption(form, "--earlier");
+    form.FormCreate(nullptr);
+
+    EXPECT_EQ(Logged(), Calls{"libvlc_new"});
+    const std::vector<std::optional<std::string>> expected = {
+        "C:\\vlc", "--no-video-title-show", "--no-video-on-top"};
+    EXPECT_EQ(script.options, expected);
+    EXPECT_EQ(CurrentState(), State::EngineReady);
+}
+
+TEST_F(MainFormTest, AnEmptyEngineDirectoryIsAnEmptyStringNotNull) {
+    // No registry value: the engine is loaded by its bare name from the
+    // empty directory.
+    platform.registry.clear();
+    ExportRecorders(platform.AddEngine(""));
+    form.FormCreate(nullptr);
+
+    ASSERT_EQ(corvane::EngineDirectory, "");
+    ASSERT_EQ(TMainFormProbe::Argc(form), 3);
+    ASSERT_NE(TMainFormProbe::Argv(form, 0), nullptr);
+    EXPECT_STREQ(TMainFormProbe::Argv(form, 0), "");
+    EXPECT_EQ(script.options.front(), std::optional<std::string>(""));
+    EXPECT_EQ(CurrentState(), State::EngineReady);
+}
+
+TEST_F(MainFormTest, OptionsBeyondTheLastSlotAreDropped) {
+    for (int i = 0; i < TMainForm::MaxOptions; ++i)
+        TMainFormProbe::AddOption(form, "option " + std::to_string(i));
+    TMainFormProbe::AddOption(form, "one too many");
+    TMainFormProbe::AddOption(form, "two too many");
+
+    EXPECT_EQ(TMainFormProbe::Argc(form), TMainForm::MaxOptions);
+    EXPECT_STREQ(TMainFormProbe::Argv(form, 0), "option 0");
+    EXPECT_STREQ(TMainFormProbe::Argv(form, 254), "option 254");
+
+    // A full array is no obstacle to the next start: the count starts again.
+    form.FormCreate(nullptr);
+    EXPECT_EQ(script.options.size(), 3u);
+}
+
+// --- no engine -----------------------------------------------------------------------
+
+struct LoadFailure {
+    const char* name;
+    const char* installDir;
+    const char* version;
+    const char* missing;   // entry point the engine lacks, "" for none
+    const char* text;      // shown unchanged
+};
+
+void PrintTo(const LoadFailure& failure, std::ostream* out) { *out << failure.name; }
+
+class MainFormLoadFailureTest : public MainFormTest, public ::testing::WithParamInterface<LoadFailure> {};
+
+TEST_P(MainFormLoadFailureTest, ShowsTheTextAndOpensWithoutEngine) {
+    platform.SetInstallDir(GetParam().installDir);
+    SetEngineVersion(GetParam().version);
+    platform.modules[EnginePath].exports.erase(GetParam().missing);
+    form.FormCreate(nullptr);
+    EXPECT_EQ(Logged(), Calls{std::string("ShowErrorDialog ") + GetParam().text});
+    EXPECT_EQ(CurrentState(), State::NoEngine);
+
+    platform.calls.clear();
+    form.MenuFileOpenClick(nullptr);   // no dialog
+    form.MenuFileQuitClick(nullptr);
+    form.FormDestroy(nullptr);         // no engine call
+    EXPECT_EQ(Logged(), Calls{"Close"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, MainFormLoadFailureTest,
+    ::testing::Values(
+        LoadFailure{"LibraryNotFound", "C:\\nowhere", "3.0.24", "",
+                    "Library not found libvlc.dll, GetLastError() = 126"},
+        LoadFailure{"EntryPointMissing", "C:\\vlc", "3.0.24", "libvlc_media_player_stop",
+                    "Procedure \"libvlc_media_player_stop\" not found!"},
+        LoadFailure{"EngineTooOld", "C:\\vlc", "0.9.9", "",
+                    "Current libvlc version: 0.9.9, minimum supported version is 1.0.0"}),
+    [](const ::testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.name); });
+
+TEST_F(MainFormTest, NoInstanceMeansNoEngineWithoutAMessage) {
+    script.instanceFails = true;
+    form.FormCreate(nullptr);
+    EXPECT_EQ(Logged(), Calls{"libvlc_new"});
+    EXPECT_EQ(CurrentState(), State::NoEngine);
+
+    platform.calls.clear();
+    form.MenuFileOpenClick(nullptr);
+    form.FormDestroy(nullptr);
+    EXPECT_EQ(Logged(), Calls{});
+}
+
+// --- engine ready and player present -------------------------------------------------
+
+TEST_F(MainFormTest, PlaysTheChosenFileInTheClientAreaAndReleasesAtDestruction) {
+    Create();
+    // Spaces and a character beyond U+FFFF reach the engine as UTF-8.
+    Open(u"C:\\clips\\a b \U0001F3AC.y4m");
+    EXPECT_EQ(Logged(), Join({"RunOpenDialog"}, Plays("C:\\clips\\a b \xF0\x9F\x8E\xAC.y4m", 1)));
+    EXPECT_EQ(CurrentState(), State::PlayerPresent);
+
+    platform.calls.clear();
+    form.FormDestroy(nullptr);
+    EXPECT_EQ(Logged(), (Calls{"libvlc_media_player_stop player1", "libvlc_media_player_get_state player1",
+                              "libvlc_media_player_release player1", "libvlc_release engine"}));
+    EXPECT_EQ(CurrentState(), State::NoEngine);
+}
+
+TEST_F(MainFormTest, CancellingTheDialogChangesNothing) {
+    Create();
+    form.MenuFileOpenClick(nullptr);
+    EXPECT_EQ(Logged(), Calls{"RunOpenDialog"});
+    EXPECT_EQ(CurrentState(), State::EngineReady);
+
+    Open(u"/clip.y4m");
+    platform.calls.clear();
+    form.MenuFileOpenClick(nullptr);   // playback goes on
+    EXPECT_EQ(Logged(), Calls{"RunOpenDialog"});
+    EXPECT_EQ(CurrentState(), State::PlayerPresent);
+}
+
+TEST_F(MainFormTest, TheSameFileAgainStopsWaitsForAndReleasesTheOldPlayerFirst) {
+    Create();
+    Open(u"/clip.y4m");
+    platform.calls.clear();
+    script.states = {libvlc_Playing, libvlc_Playing, libvlc_Stopped};
+    Open(u"/clip.y4m");
+
+    EXPECT_EQ(Logged(), Join({"RunOpenDialog",
+                             "libvlc_media_player_stop player1",
+                             "libvlc_media_player_get_state player1", "Sleep 100",
+                             "libvlc_media_player_get_state player1", "Sleep 100",
+                             "libvlc_media_player_get_state player1",
+                             "libvlc_media_player_release player1"},
+                            Plays("/clip.y4m", 2)));
+    EXPECT_EQ(CurrentState(), State::PlayerPresent);
+}
+
+TEST_F(MainFormTest, NoMediaLeavesTheEngineReadyAndTheNextOpenWorks) {
+    Create();
+    Open(u"/first.y4m");
+    platform.calls.clear();
+    script.mediaFails = true;
+    Open(u"/broken.y4m");
+    EXPECT_EQ(Logged(), (Calls{"RunOpenDialog", "libvlc_media_player_stop player1",
+                              "libvlc_media_player_get_state player1",
+                              "libvlc_media_player_release player1",
+                              "libvlc_media_new_path engine /broken.y4m"}));
+    EXPECT_EQ(CurrentState(), State::EngineReady);
+
+    platform.calls.clear();
+    script.mediaFails = false;
+    Open(u"/second.y4m");   // nothing to stop
+    EXPECT_EQ(Logged(), Join({"RunOpenDialog"}, Plays("/second.y4m", 2)));
+}
+
+TEST_F(MainFormTest, NoPlayerStillReleasesTheMedia) {
+    Create();
+    script.playerFails = true;
+    Open(u"/clip.y4m");
+    EXPECT_EQ(Logged(), (Calls{"RunOpenDialog", "libvlc_media_new_path engine /clip.y4m",
+                              "libvlc_media_player_new_from_media media1",
+                              "libvlc_media_release media1"}));
+    EXPECT_EQ(CurrentState(), State::EngineReady);
+
+    platform.calls.clear();
+    form.FormDestroy(nullptr);
+    EXPECT_EQ(Logged(), Calls{"libvlc_release engine"});
+}
+
+TEST_F(MainFormTest, QuitDuringPlaybackOnlyClosesTheWindow) {
+    Create();
+    Open(u"/clip.y4m");
+    platform.calls.clear();
+    form.MenuFileQuitClick(nullptr);
+    EXPECT_EQ(Logged(), Calls{"Close"});
+    EXPECT_EQ(CurrentState(), State::PlayerPresent);
+}
+
+// --- the stop wait -------------------------------------------------------------------
+
+struct StopWait {
+    const char* name;
+    std::vector<libvlc_state_t> answers;
+    int sleeps;
+};
+
+void PrintTo(const StopWait& wait, std::ostream* out) { *out << wait.name; }
+
+class MainFormStopWaitTest : public MainFormTest, public ::testing::WithParamInterface<StopWait> {};
+
+// Only "playing" keeps the wait going; every other answer ends it.
+TEST_P(MainFormStopWaitTest, WaitsWhileThePlayerReportsPlaying) {
+    Create();
+    Open(u"/clip.y4m");
+    platform.calls.clear();
+    script.states.assign(GetParam().answers.begin(), GetParam().answers.end());
+    form.FormDestroy(nullptr);
+
+    Calls expected = {"libvlc_media_player_stop player1", "libvlc_media_player_get_state player1"};
+    for (int i = 0; i < GetParam().sleeps; ++i)
+        expected.insert(expected.end(), {"Sleep 100", "libvlc_media_player_get_state player1"});
+    expected.insert(expected.end(), {"libvlc_media_player_release player1", "libvlc_release engine"});
+    EXPECT_EQ(Logged(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, MainFormStopWaitTest,
+    ::testing::Values(StopWait{"Stopped", {libvlc_Stopped}, 0}, StopWait{"Ended", {libvlc_Ended}, 0},
+                      StopWait{"NothingSpecial", {libvlc_NothingSpecial}, 0},
+                      StopWait{"Opening", {libvlc_Opening}, 0},
+                      StopWait{"Buffering", {libvlc_Buffering}, 0},
+                      StopWait{"Paused", {libvlc_Paused}, 0},
+                      StopWait{"PlayingOnceThenError", {libvlc_Playing, libvlc_Error}, 1},
+                      StopWait{"PlayingThriceThenPaused",
+                               {libvlc_Playing, libvlc_Playing, libvlc_Playing, libvlc_Paused}, 3}),
+    [](const ::testing::TestParamInfo<StopWait>& info) { return std::string(info.param.name); });
+
+}  // namespace
