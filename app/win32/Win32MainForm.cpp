@@ -1,0 +1,122 @@
+#include "Win32MainForm.h"
+
+#include "MainFormResources.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+namespace {
+
+constexpr const wchar_t* ClassName = L"TMainForm";
+
+// The window's stored settings, in pixels: outer position and size.
+constexpr const wchar_t* Caption = L"DemoCorvane";
+constexpr int Left = 192;
+constexpr int Top = 107;
+constexpr int Width = 561;
+constexpr int Height = 447;
+
+// Room for any path the file system takes, not only MAX_PATH.
+constexpr DWORD FileNameCapacity = 32768;
+
+}  // namespace
+
+bool Win32MainForm::RegisterWindowClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = ClassName;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+Win32MainForm::Win32MainForm(HINSTANCE instance) {
+    // The engine's video window becomes a child of the client area; the
+    // window does not paint over it.
+    CreateWindowExW(0, ClassName, Caption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, Left, Top,
+                    Width, Height, nullptr, LoadMenuW(instance, MAKEINTRESOURCEW(ID_MAIN_MENU)),
+                    instance, this);
+    if (window_ != nullptr) form.FormCreate(this);
+}
+
+Win32MainForm::~Win32MainForm() {
+    if (window_ == nullptr) return;
+    ShowWindow(window_, SW_HIDE);
+    form.FormDestroy(this);
+    DestroyWindow(window_);
+}
+
+void Win32MainForm::Show(int showCommand) {
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+}
+
+LRESULT CALLBACK Win32MainForm::WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                                LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<Win32MainForm*>(
+            reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<Win32MainForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    return self->Handle(window, message, wParam, lParam);
+}
+
+LRESULT Win32MainForm::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (LOWORD(wParam) == ID_MENU_FILE_OPEN) {
+                form.MenuFileOpenClick(this);
+                return 0;
+            }
+            if (LOWORD(wParam) == ID_MENU_FILE_QUIT) {
+                form.MenuFileQuitClick(this);
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            // The main window: closing it ends the message loop. The window
+            // itself is destroyed after the loop, by the destructor.
+            PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            window_ = nullptr;
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+corvane::NativeWindow Win32MainForm::ClientWindow() {
+    return reinterpret_cast<corvane::NativeWindow>(window_);
+}
+
+std::optional<std::u16string> Win32MainForm::RunOpenDialog() {
+    std::vector<wchar_t> fileName(FileNameCapacity, L'\0');
+    OPENFILENAMEW dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = window_;
+    dialog.lpstrFile = fileName.data();
+    dialog.nMaxFile = FileNameCapacity;
+    // The dialog's default options: no read-only check box, resizable.
+    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
+    if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+    // wchar_t is a 16-bit UTF-16 unit on Windows.
+    return std::u16string(reinterpret_cast<const char16_t*>(fileName.data()));
+}
+
+void Win32MainForm::ShowErrorDialog(const std::string& text) {
+    // No owner, so the box is centred on the screen; task-modal, so the
+    // application's windows take no input while it shows.
+    MessageBoxA(nullptr, text.c_str(), "Error", MB_ICONERROR | MB_OK | MB_TASKMODAL);
+}
+
+void Win32MainForm::Close() {
+    SendMessageW(window_, WM_CLOSE, 0, 0);
+}

@@ -1,0 +1,38 @@
+// The Win32 shell's window: creates the main window from its description,
+// hosts TMainForm and forwards the window's events to it.
+#pragma once
+
+#include "MainFormUnit.h"
+
+#include <windows.h>
+
+class Win32MainForm final : private FormHost {
+public:
+    // The window class; registered once, before the first window.
+    static bool RegisterWindowClass(HINSTANCE instance);
+
+    // Creates the window, hidden, and once it is fully built runs
+    // FormCreate, so that an error dialog shows before the window does.
+    explicit Win32MainForm(HINSTANCE instance);
+    // Hides the window, runs FormDestroy while the native window still
+    // exists, then destroys it.
+    ~Win32MainForm() override;
+    Win32MainForm(const Win32MainForm&) = delete;
+    Win32MainForm& operator=(const Win32MainForm&) = delete;
+
+    bool Created() const { return window_ != nullptr; }
+    void Show(int showCommand);
+
+private:
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    corvane::NativeWindow ClientWindow() override;
+    std::optional<std::u16string> RunOpenDialog() override;
+    void ShowErrorDialog(const std::string& text) override;
+    void Close() override;
+
+    HWND window_ = nullptr;
+    TMainForm form{*this};
+};

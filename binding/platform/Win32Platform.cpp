@@ -1,0 +1,101 @@
+// The platform seam on Windows: each operation is the Win32 function of the
+// same job, in its ANSI ("...A") form, as the binding's texts are ANSI text.
+#include "SystemPlatform.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace corvane {
+namespace {
+
+class Win32Platform final : public Platform {
+public:
+    std::string EngineLibraryName() const override { return "libvlc.dll"; }
+    char PathSeparator() const override { return '\\'; }
+
+    std::int32_t OpenMachineKey(const std::string& subKey, std::uint32_t access,
+                                RegistryKey& key) override {
+        HKEY opened = nullptr;
+        const LONG status = RegOpenKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, access, &opened);
+        key = opened;
+        return status;
+    }
+
+    std::int32_t QueryKeyValue(RegistryKey key, const std::string& name, std::uint32_t& type,
+                               unsigned char* data, std::uint32_t& size) override {
+        DWORD valueType = type;
+        DWORD valueSize = size;
+        const LONG status = RegQueryValueExA(static_cast<HKEY>(key), name.c_str(), nullptr,
+                                             &valueType, data, &valueSize);
+        type = valueType;
+        size = valueSize;
+        return status;
+    }
+
+    void CloseKey(RegistryKey key) override { RegCloseKey(static_cast<HKEY>(key)); }
+
+    // FindFirstFileA filters nothing by attribute: every kind of entry counts.
+    SearchHandle FindFirstEntry(const std::string& pattern, FoundEntry& entry) override {
+        WIN32_FIND_DATAA found;
+        const HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) return nullptr;
+        entry.attributes = found.dwFileAttributes;
+        entry.name = found.cFileName;
+        return search;
+    }
+
+    void EndSearch(SearchHandle search) override { FindClose(search); }
+
+    // Asks for the length first, so a long current directory is read whole
+    // instead of being cut at MAX_PATH.
+    bool ReadCurrentDirectory(std::string& directory) override {
+        const DWORD needed = GetCurrentDirectoryA(0, nullptr);   // with the zero
+        if (needed == 0) return false;
+        std::string buffer(needed, '\0');
+        const DWORD length = GetCurrentDirectoryA(needed, buffer.data());
+        if (length == 0 || length >= needed) return false;
+        buffer.resize(length);
+        directory = buffer;
+        return true;
+    }
+
+    bool ChangeCurrentDirectory(const std::string& directory) override {
+        return SetCurrentDirectoryA(directory.c_str()) != 0;
+    }
+
+    ModuleHandle LoadModule(const std::string& path) override { return LoadLibraryA(path.c_str()); }
+
+    std::uint32_t LastErrorNumber() override { return GetLastError(); }
+
+    ProcAddress FindExport(ModuleHandle module, const char* name) override {
+        return reinterpret_cast<ProcAddress>(GetProcAddress(static_cast<HMODULE>(module), name));
+    }
+
+    void ShowErrorBox(const std::string& caption, const std::string& text) override {
+        MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_ICONERROR | MB_OK);
+    }
+
+    void SleepMilliseconds(std::uint32_t milliseconds) override { Sleep(milliseconds); }
+
+    // No default character of our own: the code page's own stands in for
+    // what it cannot hold.
+    std::string WideToAnsi(const std::u16string& text) override {
+        if (text.empty()) return {};
+        const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
+        const int count = static_cast<int>(text.size());
+        const int size = WideCharToMultiByte(CP_ACP, 0, wide, count, nullptr, 0, nullptr, nullptr);
+        if (size <= 0) return {};
+        std::string result(static_cast<std::size_t>(size), '\0');
+        WideCharToMultiByte(CP_ACP, 0, wide, count, result.data(), size, nullptr, nullptr);
+        return result;
+    }
+};
+
+}  // namespace
+
+Platform& SystemPlatform() {
+    static Win32Platform platform;
+    return platform;
+}
+
+}  // namespace corvane

@@ -1,0 +1,59 @@
+// One engine load through the real Win32 platform, in a process of its own:
+// the engine, once loaded, stays for the process's life.
+//
+//   EngineProbe DIRECTORY [media_new_path]
+//
+// Loads the engine from DIRECTORY with LoadEngineLibrary and writes the
+// binding state as "key=value" lines; "slots" holds one letter per entry
+// point in resolution order: N null, E the engine's, F a fallback routine.
+// With "media_new_path", it then calls libvlc_media_new_path through the
+// table and writes what the call gave.
+#include <corvane/CorvaneUnit.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string CurrentDirectory() {
+    char buffer[MAX_PATH * 4];
+    const DWORD length = GetCurrentDirectoryA(sizeof buffer, buffer);
+    return std::string(buffer, length < sizeof buffer ? length : 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: EngineProbe DIRECTORY [media_new_path]\n");
+        return 2;
+    }
+    std::printf("directory.before=%s\n", CurrentDirectory().c_str());
+    corvane::LoadEngineLibrary(argv[1]);
+    std::printf("directory.after=%s\n", CurrentDirectory().c_str());
+
+    std::printf("EngineLastError=%s\n", corvane::EngineLastError.c_str());
+    std::printf("EngineDirectory=%s\n", corvane::EngineDirectory.c_str());
+    std::printf("EngineFileName=%s\n", corvane::EngineFileName.c_str());
+    std::printf("EngineVersionText=%s\n", corvane::EngineVersionText.c_str());
+    std::printf("EngineVersion=%ld\n", static_cast<long>(corvane::EngineVersion));
+    std::printf("loaded=%d\n", corvane::EngineHandle != nullptr);
+    std::string slots;
+    for (std::size_t i = 0; i < corvane::EntryPointCount(); ++i) {
+        switch (corvane::EntryPointState(i)) {
+            case corvane::SlotState::Null: slots += 'N'; break;
+            case corvane::SlotState::Engine: slots += 'E'; break;
+            case corvane::SlotState::Fallback: slots += 'F'; break;
+        }
+    }
+    std::printf("slots=%s\n", slots.c_str());
+
+    if (argc > 2 && std::string(argv[2]) == "media_new_path") {
+        corvane::libvlc_media_t* media =
+            corvane::EntryPoints.libvlc_media_new_path(nullptr, "Z:\\clip.mp4");
+        std::printf("media=%s\n", media == nullptr ? "null" : "non-null");
+    }
+    return 0;
+}
