@@ -139,8 +139,11 @@ void LoadEngineLibrary(const std::string& directory) {
     if (!EngineDirectory.empty()) {                                        // 6
         std::string previous;
         const bool remembered = platform.ReadCurrentDirectory(previous);  // 6a
+        // A relative directory names a place below the caller's current
+        // directory, not below the engine directory about to become current.
+        const std::string library = platform.FullPath(EngineDirectory + separator + EngineFileName);
         platform.ChangeCurrentDirectory(EngineDirectory);                 // 6b
-        EngineHandle = platform.LoadModule(EngineDirectory + separator + EngineFileName);  // 6c
+        EngineHandle = platform.LoadModule(library);                      // 6c
         if (remembered) platform.ChangeCurrentDirectory(previous);        // 6d
     } else {
         EngineHandle = platform.LoadModule(EngineFileName);               // 6e

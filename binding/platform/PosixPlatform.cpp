@@ -227,6 +227,12 @@ bool PosixPlatform::ChangeCurrentDirectory(const std::string& directory) {
     return chdir(directory.c_str()) == 0;
 }
 
+std::string PosixPlatform::FullPath(const std::string& path) {
+    std::string current;
+    if (path.empty() || path.front() == '/' || !ReadCurrentDirectory(current)) return path;
+    return current.back() == '/' ? current + path : current + '/' + path;
+}
+
 Platform::ModuleHandle PosixPlatform::LoadModule(const std::string& path) {
     if (path.empty()) {
         lastError_ = ENOENT;

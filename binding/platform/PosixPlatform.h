@@ -30,6 +30,7 @@ public:
 
     bool ReadCurrentDirectory(std::string& directory) override;
     bool ChangeCurrentDirectory(const std::string& directory) override;
+    std::string FullPath(const std::string& path) override;
 
     // dlopen with RTLD_NOW | RTLD_LOCAL. An empty name is "not found": dlopen
     // would hand back the program itself. dlopen leaves errno unreliable, so

@@ -8,6 +8,19 @@
 namespace corvane {
 namespace {
 
+// Win32's two-call form: ask for the length (the zero included), then fill.
+template <class Fill>
+bool ReadWholeText(Fill fill, std::string& text) {
+    const DWORD needed = fill(0, nullptr);
+    if (needed == 0) return false;
+    std::string buffer(needed, '\0');
+    const DWORD length = fill(needed, buffer.data());
+    if (length == 0 || length >= needed) return false;
+    buffer.resize(length);
+    text = std::move(buffer);
+    return true;
+}
+
 class Win32Platform final : public Platform {
 public:
     std::string EngineLibraryName() const override { return "libvlc.dll"; }
@@ -46,21 +59,22 @@ public:
 
     void EndSearch(SearchHandle search) override { FindClose(search); }
 
-    // Asks for the length first, so a long current directory is read whole
-    // instead of being cut at MAX_PATH.
+    // Read whole, however long, instead of being cut at MAX_PATH.
     bool ReadCurrentDirectory(std::string& directory) override {
-        const DWORD needed = GetCurrentDirectoryA(0, nullptr);   // with the zero
-        if (needed == 0) return false;
-        std::string buffer(needed, '\0');
-        const DWORD length = GetCurrentDirectoryA(needed, buffer.data());
-        if (length == 0 || length >= needed) return false;
-        buffer.resize(length);
-        directory = buffer;
-        return true;
+        return ReadWholeText([](DWORD size, char* buffer) { return GetCurrentDirectoryA(size, buffer); },
+                             directory);
     }
 
     bool ChangeCurrentDirectory(const std::string& directory) override {
         return SetCurrentDirectoryA(directory.c_str()) != 0;
+    }
+
+    std::string FullPath(const std::string& path) override {
+        std::string full;
+        const auto fill = [&path](DWORD size, char* buffer) {
+            return GetFullPathNameA(path.c_str(), size, buffer, nullptr);
+        };
+        return ReadWholeText(fill, full) ? full : path;
     }
 
     ModuleHandle LoadModule(const std::string& path) override { return LoadLibraryA(path.c_str()); }

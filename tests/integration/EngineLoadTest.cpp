@@ -10,8 +10,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace corvane {
 namespace {
@@ -167,6 +170,20 @@ const LoadCase LoadCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Engines, LoadFromDirectory, testing::ValuesIn(LoadCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A relative directory is relative to the caller's current directory, which
+// the load leaves as it found it.
+using RelativeDirectory = FreshProcess;
+
+TEST_F(RelativeDirectory, LoadsFromBelowTheCurrentDirectory) {
+    ASSERT_EQ(chdir(Root.c_str()), 0);
+    LoadEngineLibrary("v2.1.0");
+    EXPECT_EQ(EngineLastError, "");
+    EXPECT_EQ(EngineDirectory, "v2.1.0");
+    EXPECT_EQ(EngineFileName, "libvlc.so");
+    EXPECT_EQ(EngineVersion, 0x020100);
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(Root));
+}
 
 // --- the registry road ----------------------------------------------------------
 

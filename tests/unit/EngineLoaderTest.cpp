@@ -362,8 +362,9 @@ TEST_F(LoadEngineLibraryTest, DirectoryTrimmingAndTheLoadedPath) {
         {"trailing separator, no such entry: the path ends in the separator",
          {{"C:\\vlc", D}, {"C:\\vlc\\libvlc.dll", F}}, "C:\\vlc\\", "C:\\vlc", "", "C:\\vlc\\", true},
         {"missing directory", {}, "C:\\nowhere", "C:\\nowhere", "", "C:\\nowhere\\", true},
+        // Loaded by its full path: after 6b "vlc" would name C:\work\vlc\vlc.
         {"relative", {{"vlc", D}, {"vlc\\libvlc.dll", F}}, "vlc", "vlc", "libvlc.dll",
-         "vlc\\libvlc.dll", true},
+         "C:\\work\\vlc\\libvlc.dll", true},
         {"only separators", {{"\\\\\\", D}, {"\\\\\\\\libvlc.dll", F}}, "\\\\\\", "", "libvlc.dll",
          "libvlc.dll", false},
         {"empty", {}, "", "", "", "", false},

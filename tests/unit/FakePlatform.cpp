@@ -159,6 +159,11 @@ bool FakePlatform::ChangeCurrentDirectory(const std::string& directory) {
     return true;
 }
 
+std::string FakePlatform::FullPath(const std::string& path) {
+    const bool absolute = path.rfind('\\', 0) == 0 || (path.size() >= 2 && path[1] == ':');
+    return path.empty() || absolute ? path : currentDirectory + '\\' + path;
+}
+
 Platform::ModuleHandle FakePlatform::LoadModule(const std::string& path) {
     calls.push_back("LoadModule " + path);
     const auto found = modules.find(path);

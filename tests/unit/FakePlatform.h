@@ -88,6 +88,8 @@ public:
 
     bool ReadCurrentDirectory(std::string& directory) override;
     bool ChangeCurrentDirectory(const std::string& directory) override;
+    // Not recorded: it only reads the current directory.
+    std::string FullPath(const std::string& path) override;
 
     ModuleHandle LoadModule(const std::string& path) override;
     std::uint32_t LastErrorNumber() override;

@@ -54,6 +54,9 @@ public:
     // False when the current directory could not be read whole.
     virtual bool ReadCurrentDirectory(std::string& directory) = 0;
     virtual bool ChangeCurrentDirectory(const std::string& directory) = 0;
+    // `path` made absolute against the current directory; unchanged when it
+    // is absolute already or cannot be resolved.
+    virtual std::string FullPath(const std::string& path) = 0;
 
     // Library loading: nullptr on failure, with LastErrorNumber telling why.
     virtual ModuleHandle LoadModule(const std::string& path) = 0;
