@@ -5,6 +5,7 @@
 #include <corvane/Platform.h>
 
 #include "EntryPointResolution.h"
+#include "EntryPointRows.h"
 
 #include <cstring>
 
@@ -40,7 +41,6 @@ constinit BindingFinalization bindingFinalization;
 constexpr const char* InstallKey = "Software\\VideoLAN\\VLC";
 constexpr const char* InstallValue = "InstallDir";
 constexpr std::uint32_t InstallBufferSize = 2048;
-constexpr std::int32_t MinimumVersion = 0x010000;   // 1.0.0
 
 // One search for `pattern`, ended at once; the first match, if any.
 bool FindFirst(const std::string& pattern, Platform::FoundEntry& entry) {
@@ -115,7 +115,7 @@ std::int32_t ReadVersionNumber(const char*& cursor) {
 
 // --- loading -----------------------------------------------------------------------
 
-ProcAddress FindEntryPoint(const char* name) {
+ProcAddress detail::FindEntryPoint(const char* name) {
     // Only called while an engine is loaded; without one, the name counts as
     // missing rather than being looked up in the process's own modules (which
     // a null handle means to dlsym and GetProcAddress).
@@ -169,7 +169,8 @@ void LoadEngineLibrary(const std::string& directory) {
     const std::uint32_t patch = static_cast<std::uint32_t>(ReadVersionNumber(cursor)) & 0xFFu;
     EngineVersion = static_cast<std::int32_t>(major << 16 | minor << 8 | patch);  // 13
 
-    if (EngineVersion < MinimumVersion) {                                  // 14
+    // 14: the ungated rows' threshold is the oldest engine accepted, 1.0.0.
+    if (static_cast<std::uint32_t>(EngineVersion) < detail::GroupThreshold(detail::Group::Ungated)) {
         EngineLastError = "Current libvlc version: " + std::to_string(major) + "." +
                           std::to_string(minor) + "." + std::to_string(patch) +
                           ", minimum supported version is 1.0.0";

@@ -149,13 +149,15 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 // Only a file that is not there gives the default registry; one that is there
-// but cannot be read reads as empty, like a malformed one.
+// but cannot be read reads as empty, like a malformed one. Only a regular
+// file is read: a FIFO or a device could block or never end.
 RegistryKeys ReadRegistry() {
     const std::string path = RegistryFilePath();
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
         return errno == ENOENT || errno == ENOTDIR ? DefaultRegistry() : RegistryKeys{};
     }
+    if (!S_ISREG(status.st_mode)) return {};
     std::string bytes;
     return ReadWholeFile(path, bytes) ? ParseRegistryFile(bytes) : RegistryKeys{};
 }
@@ -195,11 +197,11 @@ std::int32_t PosixPlatform::QueryKeyValue(RegistryKey key, const std::string& na
     if (value == values.end()) return ErrorFileNotFound;
     type = value->second.type;
     const auto& bytes = value->second.data;
-    const bool fits = data == nullptr || bytes.size() <= size;
+    // As in Win32, the size tells what the value needs, also when it does not fit.
+    const bool fits = bytes.size() <= size;
     size = static_cast<std::uint32_t>(bytes.size());
-    // Without a buffer the caller asks only for type and size.
     if (!fits) return ErrorMoreData;
-    if (data != nullptr) std::memcpy(data, bytes.data(), bytes.size());
+    std::memcpy(data, bytes.data(), bytes.size());
     return 0;
 }
 

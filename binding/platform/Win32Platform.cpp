@@ -69,7 +69,12 @@ public:
         return SetCurrentDirectoryA(directory.c_str()) != 0;
     }
 
+    // Only a relative path is resolved: an absolute one reaches the loader as
+    // the caller wrote it.
     std::string FullPath(const std::string& path) override {
+        const bool rooted = !path.empty() && (path[0] == '\\' || path[0] == '/');
+        const bool drive = path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+        if (rooted || drive) return path;
         std::string full;
         const auto fill = [&path](DWORD size, char* buffer) {
             return GetFullPathNameA(path.c_str(), size, buffer, nullptr);

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace corvane {
 namespace {
 
@@ -52,9 +54,6 @@ TEST_F(PosixPlatformTest, QueryAnswersLikeRegQueryValueEx) {
     size = 8;   // one byte short: the terminating zero counts
     EXPECT_EQ(platform.QueryKeyValue(key, "InstallDir", type, buffer, size), 234);
     EXPECT_EQ(size, 9u);
-    size = 0;
-    EXPECT_EQ(platform.QueryKeyValue(key, "InstallDir", type, nullptr, size), 0);
-    EXPECT_EQ(size, 9u);
     EXPECT_EQ(platform.QueryKeyValue(key, "Version", type, buffer, size), 2);
     platform.CloseKey(key);
 
@@ -67,8 +66,11 @@ TEST_F(PosixPlatformTest, QueryAnswersLikeRegQueryValueEx) {
 
 TEST_F(PosixPlatformTest, FileThatCannotBeReadHoldsNothing) {
     Platform::RegistryKey key = nullptr;
+    // A FIFO nobody writes to would block a reader for ever.
+    const std::string fifo = directory + "/fifo.reg";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path : {Write("garbage.reg", "[HKEY_LOCAL_MACHINE\\Software\\VideoLAN\\VLC]\n"),
-                                    Write("empty.reg", ""), directory}) {
+                                    Write("empty.reg", ""), directory, fifo}) {
         UseRegistry(path);
         EXPECT_EQ(platform.OpenMachineKey("Software\\VideoLAN\\VLC", Platform::KeyRead, key), 2) << path;
     }

@@ -70,18 +70,8 @@ CORVANE_ENGINE_TYPE(libvlc_audio_output_device_t)
 CORVANE_ENGINE_TYPE(libvlc_module_description_t)
 #undef CORVANE_ENGINE_TYPE
 
-// The tokens of the rows' group and fallback columns.
-enum class Group { Query, Ungated, V1_1_0, V1_1_1, V1_1_5, V2_0_0, V2_1_0 };
-enum class Fallback { None, Void, Zero, MinusOne };
-
-// A fallback result must be one the entry point's result type can carry.
-template <class Result>
-constexpr bool FallbackFits(Fallback fallback) {
-    if (fallback == Fallback::Void) return std::is_void_v<Result>;
-    if (fallback == Fallback::MinusOne) return std::is_integral_v<Result> && std::is_signed_v<Result>;
-    return fallback == Fallback::None || !std::is_void_v<Result>;   // Zero: 0, 0.0f or null
-}
-
+// The group and fallback columns are checked where the binding reads them;
+// here only the signatures and types are compared with the engine's.
 // Several rows are deprecated in the engine's headers; naming them is the point.
 // GCC also warns, wrongly, about attributes of the builtin type behind va_list
 // when a function type that takes one is a template argument.
@@ -92,12 +82,7 @@ constexpr bool FallbackFits(Fallback fallback) {
 
 #define CORVANE_ENTRY(group, name, result, parameters, fallback)                            \
     static_assert(std::is_same_v<EngineType<result(*) parameters>, decltype(&::name)>,      \
-                  "signature differs from the engine's declaration: " #name);               \
-    static_assert((Fallback::fallback == Fallback::None) ==                                 \
-                      (Group::group == Group::Query || Group::group == Group::Ungated),     \
-                  "only gated entry points have a fallback, and all of them: " #name);      \
-    static_assert(FallbackFits<result>(Fallback::fallback),                                  \
-                  "fallback result does not fit the result type: " #name);
+                  "signature differs from the engine's declaration: " #name);
 #include "EntryPoints.def"
 #undef CORVANE_ENTRY
 

@@ -2,6 +2,7 @@
 // fills a table of its entry points. Nothing here links against libVLC.
 #pragma once
 
+#include <corvane/Platform.h>
 #include <corvane/libvlc_types.h>
 
 #include <cstddef>
@@ -49,14 +50,15 @@ struct EntryPointTable {
 };
 extern EntryPointTable EntryPoints;
 
-using ProcAddress = void (*)();
+namespace detail {
 // Looks `name` up in the loaded engine; on a miss, names it in EngineLastError.
 ProcAddress FindEntryPoint(const char* name);
+}  // namespace detail
 
 template <class Slot>
 bool ResolveEntryPoint(Slot& slot, const char* name) {
     // The result is stored even when null: a miss replaces a fallback routine.
-    slot = reinterpret_cast<Slot>(FindEntryPoint(name));
+    slot = reinterpret_cast<Slot>(detail::FindEntryPoint(name));
     return slot != nullptr;
 }
 

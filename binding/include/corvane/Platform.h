@@ -8,12 +8,15 @@
 
 namespace corvane {
 
+// An export as the loader hands it over, before it is cast to its slot's type.
+using ProcAddress = void (*)();
+
 class Platform {
 public:
     using RegistryKey = void*;
     using SearchHandle = void*;
     using ModuleHandle = void*;
-    using ProcAddress = void (*)();
+    using ProcAddress = corvane::ProcAddress;
 
     struct FoundEntry {
         std::uint32_t attributes = 0;
