@@ -1,7 +1,9 @@
 // Corvane's own declarations of the libVLC C types that the entry-point
-// signatures use. They live in namespace corvane, so a program may include the
-// engine's headers beside this one; a compile-time test checks that each type
-// matches the engine's.
+// signatures use, and the values that their integer arguments take (option
+// flags, marquee, logo and adjust options, channels, log levels), so a caller
+// needs no engine header. They live in namespace corvane, so a program may
+// include the engine's headers beside this one; a compile-time test checks
+// that each type and value matches the engine's.
 #ifndef CORVANE_LIBVLC_TYPES_H
 #define CORVANE_LIBVLC_TYPES_H
 
