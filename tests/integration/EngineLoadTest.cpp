@@ -3,12 +3,13 @@
 // A loaded engine is never replaced within a process, so every case needs a
 // process of its own. ctest gives it one (each case is a test of its own); by
 // hand, run one case at a time with --gtest_filter.
+#include "EntryPointLookup.h"
+
 #include <corvane/CorvaneUnit.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -55,12 +56,6 @@ Outcome NotLoaded(const std::string& directory, const std::string& fileName, int
     return {directory, fileName, false, "", 0, NotFound(error), ""};
 }
 
-std::int32_t Threshold(const std::string& group) {
-    unsigned major = 0, minor = 0, patch = 0;
-    std::sscanf(group.c_str(), "%u.%u.%u", &major, &minor, &patch);
-    return static_cast<std::int32_t>(major << 16 | minor << 8 | patch);
-}
-
 const char* StateName(SlotState state) {
     switch (state) {
     case SlotState::Null: return "Null";
@@ -80,7 +75,8 @@ std::vector<SlotState> ExpectedSlots(const Outcome& outcome) {
     slots[0] = outcome.missing == "libvlc_get_version" ? SlotState::Null : SlotState::Engine;
     for (std::size_t row = 1; row < slots.size(); ++row) {
         const std::string group = EntryPointVersion(row);
-        if (!ended && Threshold(group) > outcome.version) ended = true;
+        const auto threshold = static_cast<std::int32_t>(test::PackedVersion(group));
+        if (!ended && threshold > outcome.version) ended = true;
         if (!ended && outcome.missing == EntryPointName(row)) {
             slots[row] = SlotState::Null;
             ended = true;
@@ -176,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, LoadFromDirectory, testing::ValuesIn(LoadCases
 using RelativeDirectory = FreshProcess;
 
 TEST_F(RelativeDirectory, LoadsFromBelowTheCurrentDirectory) {
+    // Not changed back: ctest runs this case in a process of its own.
     ASSERT_EQ(chdir(Root.c_str()), 0);
     LoadEngineLibrary("v2.1.0");
     EXPECT_EQ(EngineLastError, "");

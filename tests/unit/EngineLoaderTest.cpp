@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -494,27 +495,52 @@ TEST_F(LoadEngineLibraryTest, ComponentsComeFromTheRawBytesNotTheConvertedText) 
     EXPECT_EQ(EngineLastError, "Current libvlc version: 0.0.0, minimum supported version is 1.0.0");
 }
 
-TEST_F(LoadEngineLibraryTest, SecondCallAfterALoadDoesNothing) {
-    // After success, and after each failure that leaves the library loaded.
-    const std::vector<std::set<std::string>> engines = {{}, {"libvlc_get_version"}, {"libvlc_new"}};
-    for (const auto& missing : engines) {
+struct AlreadyLoadedCase {
+    const char* what;
+    bool loadedByHand;               // EngineHandle set from outside, no load ran
+    std::set<std::string> missing;   // what the loaded engine lacks
+    std::string error;               // EngineLastError the first attempt left
+};
+
+TEST_F(LoadEngineLibraryTest, OnceLoadedLaterCallsChangeNothing) {
+    // After success, after each failure that leaves the library loaded, and
+    // with a handle that no load of this binding set.
+    const std::vector<AlreadyLoadedCase> cases = {
+        {"after success", false, {}, ""},
+        {"after a missing version query", false, {"libvlc_get_version"},
+         "Procedure \"libvlc_get_version\" not found!"},
+        {"after a missing entry point", false, {"libvlc_new"}, "Procedure \"libvlc_new\" not found!"},
+        {"handle set by hand", true, {}, "Procedure \"libvlc_new\" not found!"},
+    };
+    for (const AlreadyLoadedCase& c : cases) {
+        SCOPED_TRACE(c.what);
         StartFresh();
-        platform.AddStandardInstallation();
-        platform.AddEngine("C:\\vlc\\libvlc.dll", missing);
+        int module = 0;
+        if (c.loadedByHand) {
+            EngineHandle = &module;
+            EngineLastError = c.error;
+            EngineDirectory = "C:\\vlc";
+            EngineFileName = "libvlc.dll";
+        } else {
+            platform.AddStandardInstallation();
+            platform.AddEngine("C:\\vlc\\libvlc.dll", c.missing);
+            LoadEngineLibrary("C:\\vlc");
+        }
         platform.AddDirectory("D:\\other");
         platform.AddFile("D:\\other\\libvlc.dll");
         platform.AddEngine("D:\\other\\libvlc.dll");
-        LoadEngineLibrary("C:\\vlc");
+        platform.SetInstallDir("D:\\other");
         const void* handle = EngineHandle;
-        const std::string error = EngineLastError;
+        ASSERT_NE(handle, nullptr);
+        ASSERT_EQ(EngineLastError, c.error);
         platform.calls.clear();
 
         LoadEngineLibrary("D:\\other");
         LoadEngineFromInstallation();
 
-        EXPECT_TRUE(platform.calls.empty());
+        EXPECT_TRUE(platform.calls.empty()) << "no registry read, no search, no load";
         EXPECT_EQ(EngineHandle, handle);
-        EXPECT_EQ(EngineLastError, error);
+        EXPECT_EQ(EngineLastError, c.error);
         EXPECT_EQ(EngineDirectory, "C:\\vlc");
         EXPECT_EQ(EngineFileName, "libvlc.dll");
         ExpectErrorIffNullSlot();
@@ -532,24 +558,6 @@ TEST_F(LoadEngineLibraryTest, SecondCallAfterLibraryNotFoundRunsANewAttempt) {
     EXPECT_EQ(platform.calls.front(), "FindFirstEntry C:\\vlc");
     EXPECT_NE(EngineHandle, nullptr);
     EXPECT_EQ(EngineLastError, "");
-    EXPECT_EQ(EngineFileName, "libvlc.dll");
-}
-
-TEST_F(LoadEngineLibraryTest, AlreadyLoadedChangesNothing) {
-    int module = 0;
-    EngineHandle = &module;
-    EngineLastError = "Procedure \"libvlc_new\" not found!";
-    EngineDirectory = "C:\\vlc";
-    EngineFileName = "libvlc.dll";
-    platform.SetInstallDir("D:\\other");
-
-    LoadEngineLibrary("D:\\other");
-    LoadEngineFromInstallation();
-
-    EXPECT_TRUE(platform.calls.empty()) << "no registry read, no search, no load";
-    EXPECT_EQ(EngineHandle, &module);
-    EXPECT_EQ(EngineLastError, "Procedure \"libvlc_new\" not found!");
-    EXPECT_EQ(EngineDirectory, "C:\\vlc");
     EXPECT_EQ(EngineFileName, "libvlc.dll");
 }
 

@@ -22,12 +22,11 @@ using Calls = std::vector<std::string>;
 // expectation (the binding itself takes them from EntryPoints.def).
 struct ExpectedGroup {
     const char* version;
-    std::uint32_t threshold;
     std::vector<std::string> names;
 };
 const std::vector<ExpectedGroup>& ExpectedGroups() {
     static const std::vector<ExpectedGroup> groups = {
-        {"1.1.0", 0x010100,
+        {"1.1.0",
          {"libvlc_errmsg", "libvlc_video_get_logo_int", "libvlc_video_set_logo_int",
           "libvlc_video_set_logo_string", "libvlc_video_get_marquee_int",
           "libvlc_video_get_marquee_string", "libvlc_video_set_marquee_int",
@@ -40,13 +39,13 @@ const std::vector<ExpectedGroup>& ExpectedGroups() {
           "libvlc_media_is_parsed", "libvlc_media_new_location", "libvlc_media_new_path",
           "libvlc_media_add_option_flag", "libvlc_media_set_meta", "libvlc_media_save_meta",
           "libvlc_media_get_stats", "libvlc_media_get_tracks_info"}},
-        {"1.1.1", 0x010101,
+        {"1.1.1",
          {"libvlc_video_set_format", "libvlc_set_user_agent", "libvlc_media_player_set_pause",
           "libvlc_video_set_callbacks", "libvlc_audio_get_delay", "libvlc_audio_set_delay",
           "libvlc_video_get_adjust_int", "libvlc_video_set_adjust_int", "libvlc_video_get_adjust_float",
           "libvlc_video_set_adjust_float"}},
-        {"1.1.5", 0x010105, {"libvlc_media_new_fd"}},
-        {"2.0.0", 0x020000,
+        {"1.1.5", {"libvlc_media_new_fd"}},
+        {"2.0.0",
          {"libvlc_video_filter_list_get", "libvlc_audio_filter_list_get",
           "libvlc_module_description_list_release", "libvlc_set_exit_handler", "libvlc_free",
           "libvlc_video_set_format_callbacks", "libvlc_audio_set_callbacks",
@@ -54,7 +53,7 @@ const std::vector<ExpectedGroup>& ExpectedGroups() {
           "libvlc_audio_set_format", "libvlc_media_player_navigate", "libvlc_video_get_spu_delay",
           "libvlc_video_set_spu_delay", "libvlc_media_list_player_retain",
           "libvlc_track_description_list_release"}},
-        {"2.1.0", 0x020100,
+        {"2.1.0",
          {"libvlc_media_player_set_video_title_display", "libvlc_audio_output_device_list_get",
           "libvlc_audio_output_device_list_release", "libvlc_media_tracks_get",
           "libvlc_media_tracks_release", "libvlc_set_app_id", "libvlc_log_get_context",
@@ -270,10 +269,12 @@ struct BoundaryCase {
 };
 
 TEST_F(EntryPointTableTest, EachEngineGetsTheGroupsItsVersionReaches) {
+    // One below and at each threshold (1.0.255 | 1.1.0, 1.1.0 | 1.1.1, 1.1.4 |
+    // 1.1.5, 1.255.255 | 2.0.0, 2.0.255 | 2.1.0), and versions between them.
     const std::vector<BoundaryCase> cases = {
         {"1.0.0", 0}, {"1.0.6", 0},   {"1.0.255", 0}, {"1.1.0", 1}, {"1.1.1", 2},  {"1.1.4", 2},
         {"1.1.5", 3}, {"1.1.13", 3},  {"1.2.0", 3},   {"1.255.255", 3}, {"2.0.0", 4}, {"2.0.9", 4},
-        {"2.1.0", 5}, {"2.1.5", 5},   {"3.0.18", 5},  {"255.255.255", 5},
+        {"2.0.255", 4}, {"2.1.0", 5}, {"2.1.5", 5},   {"3.0.18", 5},  {"255.255.255", 5},
     };
     for (const BoundaryCase& c : cases) {
         SCOPED_TRACE(c.version);
@@ -293,23 +294,6 @@ TEST_F(EntryPointTableTest, EachEngineGetsTheGroupsItsVersionReaches) {
         ExpectEngineSlotsHoldExports();
         ExpectErrorIffNullSlot();
         EXPECT_TRUE(platform.CallsStartingWith("ShowErrorBox").empty());
-    }
-}
-
-TEST_F(EntryPointTableTest, ThresholdsCompareThePackedNumber) {
-    // One below and at each threshold, straight from the packed numbers.
-    for (const ExpectedGroup& group : ExpectedGroups()) {
-        for (std::uint32_t packed : {group.threshold - 1, group.threshold}) {
-            const std::string text = std::to_string(packed >> 16) + "." +
-                                     std::to_string(packed >> 8 & 0xFF) + "." +
-                                     std::to_string(packed & 0xFF);
-            SCOPED_TRACE(text);
-            StartFresh();
-            Load(text);
-            const SlotState expected = packed >= group.threshold ? SlotState::Engine : SlotState::Fallback;
-            for (const std::string& name : group.names)
-                EXPECT_EQ(EntryPointState(RowOf(name)), expected) << name;
-        }
     }
 }
 

@@ -47,13 +47,6 @@ ProcAddress EngineExport(std::size_t index) {
 
 ProcAddress EngineExport(const std::string& name) { return EngineExport(RowOf(name)); }
 
-std::size_t RowOf(const std::string& name) {
-    for (std::size_t i = 0; i < EntryPointCount(); ++i)
-        if (name == EntryPointName(i)) return i;
-    ADD_FAILURE() << "no entry point " << name;
-    return 0;
-}
-
 const char*& FakePlatform::VersionText() {
     static const char* text = "1.0.0";
     return text;

@@ -3,6 +3,8 @@
 // for, so a test can check what was called and in which order.
 #pragma once
 
+#include "EntryPointLookup.h"
+
 #include <corvane/CorvaneUnit.h>
 #include <corvane/Platform.h>
 
@@ -114,8 +116,6 @@ private:
 ProcAddress EngineExport(std::size_t index);
 // The export that the fake engine gives `name` (libvlc_get_version's own function).
 ProcAddress EngineExport(const std::string& name);
-// Index of an entry point in resolution order.
-std::size_t RowOf(const std::string& name);
 
 // Installs a fresh FakePlatform and a fresh binding state (the public state
 // variables and the table assigned as at process start), and puts the

@@ -10,8 +10,10 @@
 class ChildProcess {
 public:
     // Starts `program` with `arguments`, each quoted so that the child's
-    // argv receives it unchanged (trailing backslashes included).
-    ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
+    // argv receives it unchanged (trailing backslashes included), in
+    // `currentDirectory` ("": the caller's).
+    ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::string& currentDirectory = "");
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -1,27 +1,22 @@
 // Engine loading through the real Win32 platform: stub engines built as
 // 32-bit libvlc.dll files, each loaded by EngineProbe in a process of its own.
 #include "ChildProcess.h"
+#include "EntryPointLookup.h"
 #include "MessageBoxReader.h"
+#include "WindowsPath.h"
 
 #include <corvane/CorvaneUnit.h>
 #include <corvane/Platform.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 
 namespace {
 
+using corvane::test::RowOf;
 using State = std::map<std::string, std::string>;
-
-// The build tree is on Linux; Wine shows its root as drive Z:.
-std::string WindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return "Z:" + path;
-}
 
 std::string EngineDirectory(const std::string& name) {
     return WindowsPath(CORVANE_STUB_ENGINE_ROOT "/" + name);
@@ -55,15 +50,10 @@ State Finish(ChildProcess& probe) {
     return state;
 }
 
-State Load(const std::string& directory) {
-    ChildProcess probe(ProbeProgram(), {directory});
+// currentDirectory "": the probe starts in this process's own.
+State Load(const std::string& directory, const std::string& currentDirectory = "") {
+    ChildProcess probe(ProbeProgram(), {directory}, currentDirectory);
     return Finish(probe);
-}
-
-std::uint32_t Packed(const char* version) {
-    unsigned major = 0, minor = 0, patch = 0;
-    std::sscanf(version, "%u.%u.%u", &major, &minor, &patch);
-    return major << 16 | minor << 8 | patch;
 }
 
 // What the table holds after a complete load: the engine's functions up to
@@ -72,15 +62,9 @@ std::string ExpectedSlots(std::uint32_t engineVersion) {
     std::string slots;
     for (std::size_t i = 0; i < corvane::EntryPointCount(); ++i) {
         const char* group = corvane::EntryPointVersion(i);
-        slots += *group == '\0' || Packed(group) <= engineVersion ? 'E' : 'F';
+        slots += corvane::test::PackedVersion(group) <= engineVersion ? 'E' : 'F';
     }
     return slots;
-}
-
-std::size_t RowOf(const std::string& name) {
-    for (std::size_t i = 0; i < corvane::EntryPointCount(); ++i)
-        if (name == corvane::EntryPointName(i)) return i;
-    return corvane::EntryPointCount();
 }
 
 TEST(Win32EngineLoad, ResolvesTheVersionGroupsOfEachEngine) {
@@ -162,6 +146,19 @@ TEST(Win32EngineLoad, ReportsWhatTheLoaderAnswers) {
         EXPECT_EQ(state["EngineLastError"], c.error);
         EXPECT_EQ(state["EngineFileName"], c.fileName);
     }
+}
+
+// Relative to the caller's current directory: the binding loads the engine
+// by the full path it makes before it changes into the engine directory.
+TEST(Win32EngineLoad, LoadsARelativeDirectoryFromBelowTheCurrentDirectory) {
+    const std::string root = WindowsPath(CORVANE_STUB_ENGINE_ROOT);
+    State state = Load("v2.1.0", root);   // Finish checks that the load restores it
+    EXPECT_EQ(state["directory.before"], root);
+    EXPECT_EQ(state["EngineLastError"], "");
+    EXPECT_EQ(state["loaded"], "1");
+    EXPECT_EQ(state["EngineDirectory"], "v2.1.0");
+    EXPECT_EQ(state["EngineFileName"], "libvlc.dll");
+    EXPECT_EQ(state["EngineVersion"], std::to_string(0x020100));
 }
 
 // FindFirstFileA finds nothing for a path that ends in a backslash, so the

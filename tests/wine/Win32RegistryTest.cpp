@@ -2,6 +2,7 @@
 // Linux registry file reads too, each imported by Wine's regedit into a
 // registry from which the previous case's keys are gone.
 #include "ChildProcess.h"
+#include "WindowsPath.h"
 
 #include <corvane/CorvaneUnit.h>
 
@@ -10,12 +11,6 @@
 #include <string>
 
 namespace {
-
-std::string WindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return "Z:" + path;
-}
 
 void RemoveVideoLanKeys() {
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, "Software\\VideoLAN");
