@@ -3,12 +3,17 @@
 #include "CriticalBox.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFileDialog>
+#include <QWindow>
 
 namespace {
 
 // uic applies only the stored size of a top-level window, not its position.
+// Both are the frame's: move() places the frame, but resize() sizes the
+// client area, so the stored size holds only until the frame is known.
 constexpr QPoint StoredPosition(192, 107);
+constexpr QSize StoredOuterSize(561, 447);
 
 }  // namespace
 
@@ -22,7 +27,13 @@ QtMainForm::QtMainForm() {
     ui.ClientArea->setAttribute(Qt::WA_DontCreateNativeAncestors);
     ui.ClientArea->setAttribute(Qt::WA_NativeWindow);
 
-    connect(ui.MenuFileOpen, &QAction::triggered, this, [this] { form.MenuFileOpenClick(this); });
+    connect(ui.MenuFileOpen, &QAction::triggered, this, [this] {
+        form.MenuFileOpenClick(this);
+        // The engine draws straight into the client area and leaves its last
+        // picture there when its player goes. Repainted at once, the area is
+        // black again; a new player's first picture comes far later.
+        ui.ClientArea->repaint();
+    });
     connect(ui.MenuFileQuit, &QAction::triggered, this, [this] { form.MenuFileQuitClick(this); });
 
     form.FormCreate(this);
@@ -30,6 +41,24 @@ QtMainForm::QtMainForm() {
 
 QtMainForm::~QtMainForm() {
     form.FormDestroy(this);
+}
+
+void QtMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The native window exists from the first show on; its first exposure
+    // comes once the window manager has framed and mapped it.
+    if (!outerSizeSet) windowHandle()->installEventFilter(this);
+}
+
+bool QtMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (!outerSizeSet && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        outerSizeSet = true;
+        windowHandle()->removeEventFilter(this);
+        // The client area gives up the frame's share; the frame's corner stays.
+        resize(StoredOuterSize.shrunkBy(windowHandle()->frameMargins()));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 corvane::NativeWindow QtMainForm::ClientWindow() {

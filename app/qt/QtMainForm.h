@@ -14,6 +14,11 @@ public:
     // Runs FormDestroy while the client area's native window still exists.
     ~QtMainForm() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Gives the window its stored outer size once the frame is known.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     corvane::NativeWindow ClientWindow() override;
     std::optional<std::u16string> RunOpenDialog() override;
@@ -21,5 +26,6 @@ private:
     void Close() override;
 
     Ui::MainForm ui;
+    bool outerSizeSet = false;
     TMainForm form{*this};
 };

@@ -19,6 +19,7 @@ done
 rm -rf "$work"
 mkdir -p "$work"
 xvfb_pid=""
+window_manager_pid=""
 player_pid=""
 shot_count=0
 
@@ -26,6 +27,10 @@ shot_count=0
 finish() {
   local status=$?
   if [ -n "$player_pid" ]; then kill "$player_pid" 2>/dev/null || true; wait "$player_pid" 2>/dev/null || true; fi
+  if [ -n "$window_manager_pid" ]; then
+    kill "$window_manager_pid" 2>/dev/null || true
+    wait "$window_manager_pid" 2>/dev/null || true
+  fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work/clips"
   if [ "$status" -eq 0 ]; then
@@ -80,6 +85,16 @@ make_clip() {
   "$clip_maker" "$path" 120 "$@"
 }
 
+# write_registry <file> <installation directory>: a registry file for
+# CORVANE_REGISTRY, its InstallDir naming the directory. Backslashes and
+# double quotes are escaped, as a .reg string needs them.
+write_registry() {
+  local directory=${2//\\/\\\\}
+  directory=${directory//\"/\\\"}
+  printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\VideoLAN\\VLC]\n"InstallDir"="%s"\n' \
+    "$directory" >"$1"
+}
+
 # Starts the player as a new user would, with a home of its own and no
 # session services to reach, so nothing outlives the test.
 start_player() {
@@ -95,19 +110,34 @@ start_player() {
 
 player_running() { kill -0 "$player_pid" 2>/dev/null; }
 
-# The visible top-level windows, one id a line. Menus have no title of their
-# own that a name search would match, so every name matches, the root's too.
+# How deep below the root the player's windows sit: right below it, or one
+# level further down, inside the frames of a window manager.
+window_depth=1
+
+# start_window_manager: openbox frames the windows from now on.
+start_window_manager() {
+  command -v openbox >/dev/null || fail "openbox is missing; run tools/setup"
+  env -u XDG_CONFIG_HOME HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  window_manager_pid=$!
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  poll 30 wm_running || fail "openbox did not start"
+  window_depth=2
+}
+
+# The visible top-level windows, one id a line (under a window manager,
+# frames and the windows in them). Menus have no title of their own that a
+# name search would match, so every name matches, the root's too.
 top_windows() {
   local root
   root=$(($(xwininfo -root | awk '/Window id:/ { print $4; exit }')))
-  xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | grep -vx "$root" || true
+  xdotool search --onlyvisible --maxdepth "$window_depth" --name '' 2>/dev/null | grep -vx "$root" || true
 }
 
 # find_window <title regex>: prints the id of the visible top-level window
 # with that title; fails when there is none.
 find_window() {
   local id
-  id=$(xdotool search --onlyvisible --maxdepth 1 --name "$1" 2>/dev/null | head -n 1) || true
+  id=$(xdotool search --onlyvisible --maxdepth "$window_depth" --name "$1" 2>/dev/null | head -n 1) || true
   [ -n "$id" ] && echo "$id"
 }
 
@@ -123,6 +153,22 @@ wait_window() {
 window_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
                            /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# outer_geometry <window>: the same for the window with its frame, the
+# window's ancestor right below the root (the window itself when there is
+# no window manager), its X border included.
+outer_geometry() {
+  local window=$1 parent root
+  while :; do
+    read -r parent root < <(xwininfo -tree -id "$window" |
+      awk '/Parent window id:/ { p = $4 } /Root window id:/ { r = $4 } END { print p, r }')
+    [ "$((parent))" -ne "$((root))" ] || break
+    window=$parent
+  done
+  xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } /Border width:/ { b = $3 }
+    END { print x - b, y - b, w + 2 * b, h + 2 * b }'
 }
 
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
@@ -191,25 +237,57 @@ shows_bars() {
   done
 }
 
+# Prints the text on the clipboard, as pasting it would give it.
+clipboard() { QT_QPA_PLATFORM=xcb "$read_clipboard" 2>/dev/null; }
+
+# check_box <box> <caption> <text regex>: reads the message box as a person
+# would (Ctrl+C, then paste) and checks its caption, its text and its one OK
+# button.
+check_box() {
+  local box=$1 caption=$2 text=$3 lines
+  poll 10 has_focus "$box" || fail "the $caption box has no keyboard focus"
+  xdotool key ctrl+c
+  copied() { clipboard >"$work/copied.txt" && [ -s "$work/copied.txt" ]; }
+  poll 10 copied || fail "nothing was copied from the $caption box"
+  mapfile -t lines <"$work/copied.txt"
+  [ "${#lines[@]}" -eq 7 ] && [ "${lines[1]}" = "$caption" ] && [[ ${lines[3]} =~ ^$text$ ]] &&
+    [ "${lines[5]}" = OK ] || fail "the box does not read $caption, $text, OK: $(cat "$work/copied.txt")"
+}
+
 # open_file <main window> <path>: File ▸ Open, the path typed into the
 # dialog's file name field, confirmed with Return.
 open_file() {
-  local main=$1 path=$2 dialog
+  local main=$1 path=$2 dialog attempt
   menu "$main" 1
   dialog=$(wait_window '^Open$' 20)
   poll 10 has_focus "$dialog" || fail "the open dialog has no keyboard focus"
-  xdotool type --delay 40 -- "$path"
+  # xdotool now and then loses a character that the keyboard map lacks (it
+  # maps one for each such key press), so the field is read back, as a
+  # person would look at it, and typed again when it is wrong.
+  field_holds_path() { [ "$(clipboard)" = "$path" ]; }
+  for attempt in 1 2 3 4 5; do
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 40 -- "$path"
+    xdotool key ctrl+a ctrl+c
+    poll 3 field_holds_path && break
+    [ "$attempt" -lt 5 ] || fail "the open dialog's file name field holds '$(clipboard)', not the path typed"
+  done
   shot typed
   xdotool key Return
   poll 20 eval '! window_visible "^Open$"' || fail "the open dialog did not close"
 }
 
-# quit <main window>: File ▸ Quit; the player ends, with status 0.
-quit() {
+# player_ends <what made it end>: the player ends, with status 0.
+player_ends() {
   local status=0
-  menu "$1" 2
-  poll 30 eval '! player_running' || fail "the player did not end after File > Quit"
+  poll 30 eval '! player_running' || fail "the player did not end after $1"
   wait "$player_pid" || status=$?
   player_pid=""
-  [ "$status" -eq 0 ] || fail "the player ended with status $status"
+  [ "$status" -eq 0 ] || fail "the player ended with status $status after $1"
+}
+
+# quit <main window>: File ▸ Quit; the player ends, with status 0.
+quit() {
+  menu "$1" 2
+  player_ends "File > Quit"
 }

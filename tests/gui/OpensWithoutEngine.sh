@@ -7,8 +7,7 @@ source "$(dirname "$0")/GuiDriver.sh"
 
 # The registered installation directory holds no engine.
 mkdir -p "$work/empty installation"
-printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\VideoLAN\\VLC]\n"InstallDir"="%s"\n' \
-  "$work/empty installation" >"$work/registry.reg"
+write_registry "$work/registry.reg" "$work/empty installation"
 
 start_display
 start_player CORVANE_REGISTRY="$work/registry.reg"
@@ -20,14 +19,7 @@ offset_x=$((x + w / 2 - 512)) offset_y=$((y + h / 2 - 384))
 [ "${offset_x#-}" -le 4 ] && [ "${offset_y#-}" -le 4 ] ||
   fail "the error dialog at $x,$y (${w}x$h) is not centred on the 1024x768 screen"
 
-# Read the dialog as a person would: Ctrl+C, then paste.
-poll 10 has_focus "$error" || fail "the error dialog has no keyboard focus"
-xdotool key ctrl+c
-copied() { QT_QPA_PLATFORM=xcb "$read_clipboard" >"$work/copied.txt" 2>/dev/null && [ -s "$work/copied.txt" ]; }
-poll 10 copied || fail "nothing was copied from the error dialog"
-grep -qx 'Error' "$work/copied.txt" || fail "the dialog's caption is not Error: $(cat "$work/copied.txt")"
-grep -qxE 'Library not found libvlc\.so, GetLastError\(\) = [0-9]+' "$work/copied.txt" ||
-  fail "the dialog does not name the missing library: $(cat "$work/copied.txt")"
+check_box "$error" Error 'Library not found libvlc\.so, GetLastError\(\) = [0-9]+'
 
 xdotool key Return
 main=$(wait_window '^DemoCorvane$' 20)

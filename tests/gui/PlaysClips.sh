@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # DemoCorvane with the real engine: File > Open plays a clip in the client
-# area, a second clip replaces the first in the same window, and File > Quit
-# ends the player with status 0.
+# area; a file that the engine cannot play stops it and shows nothing; a
+# second clip then plays in the same window, and File > Quit ends the player
+# with status 0.
 # Usage: PlaysClips.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <player.png>
 source "$(dirname "$0")/GuiDriver.sh"
 picture=$5
@@ -13,14 +14,19 @@ first_bars=(FF0000 00FF00 0000FF FFFFFF)
 second_bars=(FFFF00 FF00FF 00FFFF 808080)
 make_clip "$first" "${first_bars[@]}"
 make_clip "$second" "${second_bars[@]}"
+unplayable="$work/clips/my clips/not a clip.y4m"
+echo "This is no clip." >"$unplayable"
 
 start_display
 # No registry file: the player finds the engine where Debian installs it.
 start_player CORVANE_REGISTRY="$work/no-registry.reg"
 main=$(wait_window '^DemoCorvane$' 60)
 shot started
-[ "$(window_geometry "$main")" = "192 107 561 447" ] ||
-  fail "the window is at $(window_geometry "$main"), not at 192,107 with 561x447"
+# With no window manager there is no frame: the client window itself is at
+# the stored place and size. Whether the stored size counts the frame in is
+# seen only under a window manager (FramedWindow.sh).
+[ "$(outer_geometry "$main")" = "192 107 561 447" ] ||
+  fail "the window is at $(outer_geometry "$main"), not at 192,107 with 561x447"
 client_area "$main"
 client=$client_x,$client_y,${client_width}x$client_height
 
@@ -28,6 +34,15 @@ open_file "$main" "$first"
 poll 60 shows_bars first-clip "${first_bars[@]}" || fail "the first clip does not fill the client area"
 [ "$(top_windows)" = "$main" ] || fail "another window appeared beside the player: $(top_windows)"
 import -window "$main" "$picture"
+
+# A file that the engine cannot play: once the engine has given up on it (a
+# few seconds), the first clip is gone from the client area, nothing is shown
+# instead, and the window goes on.
+open_file "$main" "$unplayable"
+sleep 3
+[ "$(top_windows)" = "$main" ] || fail "a window appeared for a file the engine cannot play: $(top_windows)"
+player_running || fail "the player ended on a file the engine cannot play"
+poll 10 shows_bars unplayable 000000 || fail "the client area is not black after a file the engine cannot play"
 
 open_file "$main" "$second"
 poll 60 shows_bars second-clip "${second_bars[@]}" || fail "the second clip does not fill the client area"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <map>
 #include <optional>
@@ -27,6 +28,23 @@ struct TMainFormProbe {
     static std::int32_t Argc(const TMainForm& form) { return form.FArgc; }
     static const char* Argv(const TMainForm& form, std::size_t index) { return form.FArgv.at(index); }
     static void AddOption(TMainForm& form, const std::string& option) { form.AddOption(option); }
+    static void InitEngine(TMainForm& form) { form.InitEngine(); }
+    static void SetHandles(TMainForm& form, libvlc_instance_t* engine, libvlc_media_player_t* player) {
+        form.FEngine = engine;
+        form.FPlayer = player;
+    }
+
+    // What InitEngine may change.
+    struct Fields {
+        libvlc_instance_t* engine;
+        libvlc_media_player_t* player;
+        std::array<std::string, TMainForm::MaxOptions> args;
+        std::array<const char*, TMainForm::MaxOptions> argv;
+        std::int32_t argc;
+    };
+    static Fields Snapshot(const TMainForm& form) {
+        return {form.FEngine, form.FPlayer, form.FArgs, form.FArgv, form.FArgc};
+    }
 };
 
 namespace {
@@ -276,12 +294,17 @@ struct LoadFailure {
 
 void PrintTo(const LoadFailure& failure, std::ostream* out) { *out << failure.name; }
 
-class MainFormLoadFailureTest : public MainFormTest, public ::testing::WithParamInterface<LoadFailure> {};
+class MainFormLoadFailureTest : public MainFormTest, public ::testing::WithParamInterface<LoadFailure> {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        platform.SetInstallDir(GetParam().installDir);
+        SetEngineVersion(GetParam().version);
+        platform.modules[EnginePath].exports.erase(GetParam().missing);
+    }
+};
 
 TEST_P(MainFormLoadFailureTest, ShowsTheTextAndOpensWithoutEngine) {
-    platform.SetInstallDir(GetParam().installDir);
-    SetEngineVersion(GetParam().version);
-    platform.modules[EnginePath].exports.erase(GetParam().missing);
     form.FormCreate(nullptr);
     EXPECT_EQ(Logged(), Calls{std::string("ShowErrorDialog ") + GetParam().text});
     EXPECT_EQ(CurrentState(), State::NoEngine);
@@ -291,6 +314,22 @@ TEST_P(MainFormLoadFailureTest, ShowsTheTextAndOpensWithoutEngine) {
     form.MenuFileQuitClick(nullptr);
     form.FormDestroy(nullptr);         // no engine call
     EXPECT_EQ(Logged(), Calls{"Close"});
+}
+
+// Whatever the window held before, handles and options alike.
+TEST_P(MainFormLoadFailureTest, LeavesHandlesAndOptionsAsTheyWere) {
+    for (int i = 0; i < 5; ++i) TMainFormProbe::AddOption(form, "--earlier " + std::to_string(i));
+    TMainFormProbe::SetHandles(form, Instance, reinterpret_cast<libvlc_media_player_t*>(0x3001));
+    const TMainFormProbe::Fields before = TMainFormProbe::Snapshot(form);
+    TMainFormProbe::InitEngine(form);
+
+    EXPECT_EQ(Logged(), Calls{std::string("ShowErrorDialog ") + GetParam().text});
+    const TMainFormProbe::Fields after = TMainFormProbe::Snapshot(form);
+    EXPECT_EQ(after.engine, before.engine);
+    EXPECT_EQ(after.player, before.player);
+    EXPECT_EQ(after.args, before.args);
+    EXPECT_EQ(after.argv, before.argv);
+    EXPECT_EQ(after.argc, before.argc);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -380,6 +419,17 @@ TEST_F(MainFormTest, NoMediaLeavesTheEngineReadyAndTheNextOpenWorks) {
     EXPECT_EQ(Logged(), Join({"RunOpenDialog"}, Plays("/second.y4m", 2)));
 }
 
+// Below 1.1.0 the slot holds its fallback routine: the binding's box, and no
+// media. Neither of the other 1.1.0 slots that PlayFile uses is reached.
+TEST_F(MainFormTest, AnEngineOlderThan110NamesWhatItLacksAndPlaysNothing) {
+    SetEngineVersion("1.0.5");
+    Create();
+    ASSERT_EQ(CurrentState(), State::EngineReady);
+    Open(u"/clip.y4m");
+    EXPECT_EQ(Logged(), (Calls{"RunOpenDialog", "ShowErrorBox libvlc|libvlc_media_new_path require libvlc 1.1.0"}));
+    EXPECT_EQ(CurrentState(), State::EngineReady);
+}
+
 TEST_F(MainFormTest, NoPlayerStillReleasesTheMedia) {
     Create();
     script.playerFails = true;
@@ -394,13 +444,34 @@ TEST_F(MainFormTest, NoPlayerStillReleasesTheMedia) {
     EXPECT_EQ(Logged(), Calls{"libvlc_release engine"});
 }
 
-TEST_F(MainFormTest, QuitDuringPlaybackOnlyClosesTheWindow) {
+TEST_F(MainFormTest, NoPlayerInPlaceOfAPlayingOneStopsWaitsForAndReleasesTheOldFirst) {
     Create();
-    Open(u"/clip.y4m");
+    Open(u"/first.y4m");
     platform.calls.clear();
-    form.MenuFileQuitClick(nullptr);
-    EXPECT_EQ(Logged(), Calls{"Close"});
-    EXPECT_EQ(CurrentState(), State::PlayerPresent);
+    script.states = {libvlc_Playing, libvlc_Stopped};
+    script.playerFails = true;
+    Open(u"/second.y4m");
+    EXPECT_EQ(Logged(), (Calls{"RunOpenDialog", "libvlc_media_player_stop player1",
+                              "libvlc_media_player_get_state player1", "Sleep 100",
+                              "libvlc_media_player_get_state player1",
+                              "libvlc_media_player_release player1",
+                              "libvlc_media_new_path engine /second.y4m",
+                              "libvlc_media_player_new_from_media media2",
+                              "libvlc_media_release media2"}));
+    EXPECT_EQ(CurrentState(), State::EngineReady);
+}
+
+// The message loop ends; releasing waits for destruction.
+TEST_F(MainFormTest, QuitOnlyClosesTheWindowWithOrWithoutPlayback) {
+    Create();
+    for (const State state : {State::EngineReady, State::PlayerPresent}) {
+        SCOPED_TRACE(state == State::EngineReady ? "engine ready" : "player present");
+        if (state == State::PlayerPresent) Open(u"/clip.y4m");
+        platform.calls.clear();
+        form.MenuFileQuitClick(nullptr);
+        EXPECT_EQ(Logged(), Calls{"Close"});
+        EXPECT_EQ(CurrentState(), state);
+    }
 }
 
 // --- the stop wait -------------------------------------------------------------------
