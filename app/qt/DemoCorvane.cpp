@@ -6,7 +6,14 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 int main(int argc, char* argv[]) {
+    // glibc gives each new engine thread a malloc arena of its own and keeps
+    // what is freed there, so every File > Open grew the player by megabytes.
+    // One arena keeps it flat and, measured, plays as fast.
+    mallopt(M_ARENA_MAX, 1);
+
     // The engine embeds its video only into X11 windows. Qt's X11 platform
     // also prepares Xlib for threads, which the engine needs, before the
     // engine's instance exists.
