@@ -1,6 +1,6 @@
 #include "MainFormUnit.h"
 
-#include <corvane/Platform.h>
+#include <corvane/Sleep.h>
 
 using corvane::EntryPoints;
 
@@ -75,7 +75,7 @@ void TMainForm::StopPlayer() {
     if (FPlayer == nullptr) return;
     EntryPoints.libvlc_media_player_stop(FPlayer);
     while (EntryPoints.libvlc_media_player_get_state(FPlayer) == corvane::libvlc_Playing)
-        corvane::CurrentPlatform().SleepMilliseconds(StopPollMilliseconds);
+        corvane::SleepMilliseconds(StopPollMilliseconds);
     EntryPoints.libvlc_media_player_release(FPlayer);
     FPlayer = nullptr;
 }

@@ -1,10 +1,12 @@
 // The binding state, finding and loading the engine library, and
 // the version check. Every operating-system access goes through
 // CurrentPlatform().
-#include <corvane/CorvaneUnit.h>
+#include <corvane/EngineLoader.h>
+#include <corvane/EntryPointTable.h>
 #include <corvane/Platform.h>
+#include <corvane/TextConversion.h>
 
-#include "EntryPointResolution.h"
+#include "EngineInstallation.h"
 #include "EntryPointRows.h"
 
 #include <cstring>
@@ -38,8 +40,6 @@ struct BindingFinalization {
 };
 constinit BindingFinalization bindingFinalization;
 
-constexpr const char* InstallKey = "Software\\VideoLAN\\VLC";
-constexpr const char* InstallValue = "InstallDir";
 constexpr std::uint32_t InstallBufferSize = 2048;
 
 // One search for `pattern`, ended at once; the first match, if any.
@@ -59,12 +59,12 @@ std::string ReadInstallDirectory() {
     std::string result;
     Platform& platform = CurrentPlatform();
     Platform::RegistryKey key = nullptr;
-    if (platform.OpenMachineKey(InstallKey, Platform::KeyRead, key) != 0) return result;
+    if (platform.OpenMachineKey(installation::Key, Platform::KeyRead, key) != 0) return result;
 
     unsigned char buffer[InstallBufferSize] = {};
     std::uint32_t size = InstallBufferSize;
     std::uint32_t type = Platform::StringValue;
-    if (platform.QueryKeyValue(key, InstallValue, type, buffer, size) == 0 &&
+    if (platform.QueryKeyValue(key, installation::DirectoryValue, type, buffer, size) == 0 &&
         type == Platform::StringValue) {
         // Up to the first zero byte; a value that fills the whole buffer
         // without one is taken whole, never read past the buffer.
@@ -79,12 +79,12 @@ std::string ReadInstallDirectory() {
 
 bool FileFound(const std::string& path) {
     Platform::FoundEntry entry;
-    return FindFirst(path, entry) && (entry.attributes & Platform::DirectoryAttribute) == 0;
+    return FindFirst(path, entry) && !entry.IsDirectory();
 }
 
 bool DirectoryFound(const std::string& path) {
     Platform::FoundEntry entry;
-    return FindFirst(path, entry) && (entry.attributes & Platform::DirectoryAttribute) != 0;
+    return FindFirst(path, entry) && entry.IsDirectory();
 }
 
 std::string ChooseLibraryFileName(const std::string& directory) {
@@ -94,7 +94,7 @@ std::string ChooseLibraryFileName(const std::string& directory) {
     const std::string path = directory + platform.PathSeparator() + name;
     if (FileFound(path)) return name;
     Platform::FoundEntry entry;   // the first match of any kind, directories included
-    if (FindFirst(path + ".*", entry)) return entry.name;
+    if (FindFirst(installation::VersionedLibraryPattern(path), entry)) return entry.name;
     return {};
 }
 
@@ -126,57 +126,63 @@ ProcAddress detail::FindEntryPoint(const char* name) {
 }
 
 void LoadEngineLibrary(const std::string& directory) {
-    if (EngineHandle != nullptr) return;                                   // 1
+    if (EngineHandle != nullptr) return;   // loaded once per process, never unloaded
     Platform& platform = CurrentPlatform();
     const char separator = platform.PathSeparator();
 
-    EngineLastError.clear();                                               // 2
-    EngineDirectory = directory;                                           // 3
-    EngineFileName = ChooseLibraryFileName(directory);                     // 4
+    EngineLastError.clear();
+    EngineDirectory = directory;
+    EngineFileName = ChooseLibraryFileName(directory);
     while (!EngineDirectory.empty() && EngineDirectory.back() == separator)
-        EngineDirectory.pop_back();                                        // 5
+        EngineDirectory.pop_back();
 
-    if (!EngineDirectory.empty()) {                                        // 6
+    if (!EngineDirectory.empty()) {
+        // The engine's own directory is current while it loads, so that the
+        // libraries beside it are found; the caller's is restored after.
         std::string previous;
-        const bool remembered = platform.ReadCurrentDirectory(previous);  // 6a
+        const bool remembered = platform.ReadCurrentDirectory(previous);
         // A relative directory names a place below the caller's current
         // directory, not below the engine directory about to become current.
         const std::string library = platform.FullPath(EngineDirectory + separator + EngineFileName);
-        platform.ChangeCurrentDirectory(EngineDirectory);                 // 6b
-        EngineHandle = platform.LoadModule(library);                      // 6c
-        if (remembered) platform.ChangeCurrentDirectory(previous);        // 6d
+        platform.ChangeCurrentDirectory(EngineDirectory);
+        EngineHandle = platform.LoadModule(library);
+        if (remembered) platform.ChangeCurrentDirectory(previous);
     } else {
-        EngineHandle = platform.LoadModule(EngineFileName);               // 6e
+        // Nothing but separators: the name alone, as the system's loader searches for it.
+        EngineHandle = platform.LoadModule(EngineFileName);
     }
 
-    if (EngineHandle == nullptr) {                                         // 7
+    if (EngineHandle == nullptr) {
         EngineLastError = "Library not found " + platform.EngineLibraryName() +
                           ", GetLastError() = " + std::to_string(platform.LastErrorNumber());
         return;
     }
 
-    ResetEntryPoints(true);                                                // 8
-    if (!ResolveEntryPoint(EntryPoints.libvlc_get_version, "libvlc_get_version")) return;  // 9
+    // Every gated slot holds its fallback routine until its group resolves.
+    ResetEntryPoints(true);
+    if (!ResolveEntryPoint(EntryPoints.libvlc_get_version, "libvlc_get_version")) return;
 
-    const char* const text = EntryPoints.libvlc_get_version();            // 10
+    // The text is kept in the ANSI code page; the number is read from the
+    // engine's own bytes.
+    const char* const text = EntryPoints.libvlc_get_version();
     std::u16string wide;
     Utf8ToWide(text != nullptr ? std::string(text) : std::string(), wide);
-    EngineVersionText = platform.WideToAnsi(wide);                         // 11
+    EngineVersionText = platform.WideToAnsi(wide);
 
-    const char* cursor = text;                                             // 12: the raw bytes
+    const char* cursor = text;
     const std::uint32_t major = static_cast<std::uint32_t>(ReadVersionNumber(cursor)) & 0xFFu;
     const std::uint32_t minor = static_cast<std::uint32_t>(ReadVersionNumber(cursor)) & 0xFFu;
     const std::uint32_t patch = static_cast<std::uint32_t>(ReadVersionNumber(cursor)) & 0xFFu;
-    EngineVersion = static_cast<std::int32_t>(major << 16 | minor << 8 | patch);  // 13
+    EngineVersion = static_cast<std::int32_t>(major << 16 | minor << 8 | patch);
 
-    // 14: the ungated rows' threshold is the oldest engine accepted, 1.0.0.
+    // The ungated rows' threshold is the oldest engine accepted, 1.0.0.
     if (static_cast<std::uint32_t>(EngineVersion) < detail::GroupThreshold(detail::Group::Ungated)) {
         EngineLastError = "Current libvlc version: " + std::to_string(major) + "." +
                           std::to_string(minor) + "." + std::to_string(patch) +
                           ", minimum supported version is 1.0.0";
         return;
     }
-    detail::ResolveGatedEntryPoints();                                     // 15
+    detail::ResolveGatedEntryPoints();
 }
 
 void LoadEngineFromInstallation() {

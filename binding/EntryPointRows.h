@@ -1,55 +1,64 @@
-// Private to the binding: the rows of EntryPoints.def as compile-time data,
-// and ForEachRow, the one walk over the table's slots in resolution order
+// Private to the binding: the version groups and the rows of EntryPoints.def
+// as compile-time data, and ForEachRow, the one walk over the table's slots in resolution order
 // that the reset, the gated resolution and the introspection all use.
 // Everything here is generated from the list; no name is written twice.
 #pragma once
 
-#include <corvane/CorvaneUnit.h>
+#include <corvane/EntryPointTable.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <type_traits>
 
 namespace corvane::detail {
 
-enum class Group { Query, Ungated, V1_1_0, V1_1_1, V1_1_5, V2_0_0, V2_1_0 };
+// The version groups, in ascending order: name, packed threshold (major << 16
+// | minor << 8 | patch, compared unsigned), the version text that the group's
+// fallback routines name ("" for the rows without one), and how many rows of
+// EntryPoints.def the group has. The Ungated threshold is the oldest engine
+// accepted. A new group is one line here and its rows in EntryPoints.def.
+#define CORVANE_GROUPS(GROUP)                 \
+    GROUP(Query, 0x000000, "", 1)             \
+    GROUP(Ungated, 0x010000, "", 177)         \
+    GROUP(V1_1_0, 0x010100, "1.1.0", 31)      \
+    GROUP(V1_1_1, 0x010101, "1.1.1", 10)      \
+    GROUP(V1_1_5, 0x010105, "1.1.5", 1)       \
+    GROUP(V2_0_0, 0x020000, "2.0.0", 15)      \
+    GROUP(V2_1_0, 0x020100, "2.1.0", 11)
+
+enum class Group {
+#define CORVANE_GROUP(name, threshold, version, rows) name,
+    CORVANE_GROUPS(CORVANE_GROUP)
+#undef CORVANE_GROUP
+};
 enum class FallbackResult { None, Void, Zero, MinusOne };
 
+struct GroupInfo {
+    std::uint32_t threshold;
+    const char* version;
+    std::size_t rows;
+};
+
+inline constexpr GroupInfo Groups[] = {
+#define CORVANE_GROUP(name, threshold, version, rows) {threshold, version, rows},
+    CORVANE_GROUPS(CORVANE_GROUP)
+#undef CORVANE_GROUP
+};
+
 constexpr bool IsGated(Group group) { return group > Group::Ungated; }
-
-// Packed thresholds (major << 16 | minor << 8 | patch), compared unsigned.
 constexpr std::uint32_t GroupThreshold(Group group) {
-    switch (group) {
-        case Group::Query: return 0;
-        case Group::Ungated: return 0x010000;
-        case Group::V1_1_0: return 0x010100;
-        case Group::V1_1_1: return 0x010101;
-        case Group::V1_1_5: return 0x010105;
-        case Group::V2_0_0: return 0x020000;
-        case Group::V2_1_0: return 0x020100;
-    }
-    return 0;
+    return Groups[static_cast<std::size_t>(group)].threshold;
 }
-
-// The version text that a group's fallback routines name; "" for the rest.
 constexpr const char* GroupVersion(Group group) {
-    switch (group) {
-        case Group::Query:
-        case Group::Ungated: return "";
-        case Group::V1_1_0: return "1.1.0";
-        case Group::V1_1_1: return "1.1.1";
-        case Group::V1_1_5: return "1.1.5";
-        case Group::V2_0_0: return "2.0.0";
-        case Group::V2_1_0: return "2.1.0";
-    }
-    return "";
+    return Groups[static_cast<std::size_t>(group)].version;
 }
 
 // Row numbers in resolution order: Row_libvlc_get_version is 0.
 enum RowNumber : std::size_t {
 #define CORVANE_ENTRY(group, name, result, parameters, fallback) Row_##name,
-#include "EntryPoints.def"
+#include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
     RowCount
 };
@@ -63,7 +72,7 @@ struct RowInfo {
 inline constexpr RowInfo Rows[RowCount] = {
 #define CORVANE_ENTRY(group, name, result, parameters, fallback) \
     {#name, Group::group, FallbackResult::fallback},
-#include "EntryPoints.def"
+#include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
 };
 
@@ -89,17 +98,40 @@ constexpr bool RowsWellFormed() {
     return true;
 }
 
+// A gated group's version text spells its threshold.
+constexpr std::uint32_t PackVersionText(const char* text) {
+    std::uint32_t packed = 0, part = 0;
+    for (; *text != '\0'; ++text) {
+        if (*text == '.') {
+            packed = packed << 8 | part;
+            part = 0;
+        } else {
+            part = part * 10 + static_cast<std::uint32_t>(*text - '0');
+        }
+    }
+    return packed << 8 | part;
+}
+constexpr bool GroupsWellFormed() {
+    std::size_t total = 0;
+    for (std::size_t g = 0; g < std::size(Groups); ++g) {
+        const Group group = static_cast<Group>(g);
+        if (CountRows(group) != Groups[g].rows) return false;
+        if (g > 0 && Groups[g].threshold <= Groups[g - 1].threshold) return false;
+        if (IsGated(group) != (*Groups[g].version != '\0')) return false;
+        if (IsGated(group) && PackVersionText(Groups[g].version) != Groups[g].threshold) return false;
+        total += Groups[g].rows;
+    }
+    return total == RowCount;
+}
+
 static_assert(RowCount == 246, "the table has 246 entry points");
-static_assert(CountRows(Group::Query) == 1 && Row_libvlc_get_version == 0,
-              "the version query comes first, alone");
-static_assert(CountRows(Group::Ungated) == 177);
-static_assert(CountRows(Group::V1_1_0) == 31);
-static_assert(CountRows(Group::V1_1_1) == 10);
-static_assert(CountRows(Group::V1_1_5) == 1);
-static_assert(CountRows(Group::V2_0_0) == 15);
-static_assert(CountRows(Group::V2_1_0) == 11);
+static_assert(Row_libvlc_get_version == 0, "the version query comes first");
+static_assert(GroupsWellFormed(),
+              "each group has the rows the group table says, thresholds ascend and "
+              "match the version texts, only gated groups have one");
 static_assert(CountRows(FallbackResult::MinusOne) == 7);
-static_assert(CountRows(FallbackResult::Zero) == 18 + 2 + 1);
+// Zero: 18 integer or pointer results, 2 64-bit and 1 float.
+static_assert(CountRows(FallbackResult::Zero) == 21);
 static_assert(CountRows(FallbackResult::Void) == 40);
 static_assert(RowsWellFormed(), "groups ascending, fallbacks exactly on gated rows");
 static_assert(std::string_view(Rows[RowCount - 1].name) == "libvlc_log_set_file");
@@ -118,9 +150,16 @@ template <class Visitor>
 bool ForEachRow(Visitor&& visit) {
 #define CORVANE_ENTRY(group, name, result, parameters, fallback) \
     if (!visit(RowTag<Row_##name>{}, EntryPoints.name)) return false;
-#include "EntryPoints.def"
+#include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
     return true;
 }
+
+// Resolves the 245 entry points after libvlc_get_version in resolution
+// order: the ungated ones, then each version group whose threshold
+// EngineVersion reaches. Stops at the first missing entry point (its slot
+// null, EngineLastError naming it) or at the first threshold not reached.
+// The last stage of LoadEngineLibrary.
+void ResolveGatedEntryPoints();
 
 }  // namespace corvane::detail

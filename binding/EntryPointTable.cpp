@@ -1,6 +1,7 @@
-// The table, its reset and its introspection, all generated from
-// EntryPoints.def through ForEachRow.
-#include <corvane/CorvaneUnit.h>
+// The table, its reset, the gated resolution and the introspection, all
+// generated from EntryPoints.def through ForEachRow.
+#include <corvane/EngineLoader.h>
+#include <corvane/EntryPointTable.h>
 
 #include "EntryPointRows.h"
 #include "FallbackRoutines.h"
@@ -19,6 +20,24 @@ void ResetEntryPoints(bool force) {
         if constexpr (IsGated(Rows[row].group)) slot = FallbackRoutine<row, Slot>();
         else slot = nullptr;
         return true;
+    });
+}
+
+// The ungated rows, then each version group while EngineVersion reaches its
+// threshold, stopping at the first missing entry point.
+void detail::ResolveGatedEntryPoints() {
+    const auto version = static_cast<std::uint32_t>(EngineVersion);
+    ForEachRow([version](auto row, auto& slot) {
+        constexpr RowInfo info = Rows[row];
+        if constexpr (info.group == Group::Query) {
+            return true;   // resolved by LoadEngineLibrary before the version check
+        } else {
+            if constexpr (IsGated(info.group) && StartsGroup(row)) {
+                if (version < GroupThreshold(info.group)) return false;   // no failure
+            }
+            // A miss stores null and names the entry point in EngineLastError.
+            return ResolveEntryPoint(slot, info.name);
+        }
     });
 }
 

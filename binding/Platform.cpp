@@ -1,8 +1,7 @@
 // The process-wide platform: the operating system's own (SystemPlatform,
 // defined by the platform layer) unless another has been installed.
 #include <corvane/Platform.h>
-
-#include "platform/SystemPlatform.h"
+#include <corvane/Sleep.h>
 
 namespace corvane {
 namespace {
@@ -21,6 +20,10 @@ Platform* InstallPlatform(Platform* platform) {
     Platform& previous = CurrentPlatform();
     installedPlatform = platform;
     return &previous;
+}
+
+void SleepMilliseconds(std::uint32_t milliseconds) {
+    CurrentPlatform().SleepMilliseconds(milliseconds);
 }
 
 }  // namespace corvane

@@ -1,4 +1,4 @@
-#include <corvane/CorvaneUnit.h>
+#include <corvane/TextConversion.h>
 
 #include <cstdint>
 #include <cstring>

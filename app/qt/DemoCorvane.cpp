@@ -2,7 +2,7 @@
 #include "CriticalBox.h"
 #include "QtMainForm.h"
 
-#include <corvane/PosixPlatform.h>
+#include <corvane/PosixMessagePresenter.h>
 
 #include <QApplication>
 

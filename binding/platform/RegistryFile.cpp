@@ -1,6 +1,6 @@
 #include "RegistryFile.h"
 
-#include <corvane/CorvaneUnit.h>
+#include <corvane/TextConversion.h>
 #include <corvane/Platform.h>
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // The platform seam on Windows: each operation is the Win32 function of the
 // same job, in its ANSI ("...A") form, as the binding's texts are ANSI text.
-#include "SystemPlatform.h"
+#include <corvane/Platform.h>
+
+#include "EngineInstallation.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -23,7 +25,7 @@ bool ReadWholeText(Fill fill, std::string& text) {
 
 class Win32Platform final : public Platform {
 public:
-    std::string EngineLibraryName() const override { return "libvlc.dll"; }
+    std::string EngineLibraryName() const override { return installation::WindowsLibrary; }
     char PathSeparator() const override { return '\\'; }
 
     std::int32_t OpenMachineKey(const std::string& subKey, std::uint32_t access,

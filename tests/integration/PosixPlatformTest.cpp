@@ -1,9 +1,9 @@
 // The POSIX platform layer against the real file system and loader: the
 // registry file's queries, the directory search, the load errors and the
 // message presenter.
-#include "platform/PosixPlatform.h"
+#include "platform/PosixSystemPlatform.h"
 
-#include <corvane/PosixPlatform.h>
+#include <corvane/PosixMessagePresenter.h>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ protected:
     void UseRegistry(const std::string& path) { ASSERT_EQ(setenv("CORVANE_REGISTRY", path.c_str(), 1), 0); }
 
     std::string directory;
-    PosixPlatform platform;
+    PosixSystemPlatform platform;
 };
 
 TEST_F(PosixPlatformTest, QueryAnswersLikeRegQueryValueEx) {

@@ -89,7 +89,7 @@ const std::set<std::string> FloatZeroResults = {"libvlc_video_get_adjust_float"}
 template <class Visitor>
 void ForEachSlot(Visitor&& visit) {
 #define CORVANE_ENTRY(group, name, result, parameters, fallback) visit(#name, EntryPoints.name);
-#include "EntryPoints.def"
+#include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
 }
 

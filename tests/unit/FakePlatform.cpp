@@ -11,7 +11,7 @@ namespace {
 // The rows of the list, counted from the list itself.
 constexpr std::size_t RowCount = 0
 #define CORVANE_ENTRY(group, name, result, parameters, fallback) +1
-#include "EntryPoints.def"
+#include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
     ;
 
@@ -81,7 +81,7 @@ std::vector<std::string> FakePlatform::CallsStartingWith(const std::string& pref
 std::int32_t FakePlatform::OpenMachineKey(const std::string& subKey, std::uint32_t access,
                                           RegistryKey& key) {
     calls.push_back("OpenMachineKey " + subKey + " access=" + std::to_string(access));
-    if (registry.count(subKey) == 0) return NotFound;
+    if (registry.count(subKey) == 0) return ErrorFileNotFound;
     keyPaths_.push_back(subKey);
     key = reinterpret_cast<RegistryKey>(keyPaths_.size());
     openKeys.insert(key);
@@ -95,15 +95,15 @@ std::int32_t FakePlatform::QueryKeyValue(RegistryKey key, const std::string& nam
     calls.push_back("QueryKeyValue " + name + " type=" + std::to_string(type) +
                     " size=" + std::to_string(size) + (zeroed ? " zeroed" : " dirty"));
     const std::size_t index = reinterpret_cast<std::uintptr_t>(key) - 1;
-    if (openKeys.count(key) == 0 || index >= keyPaths_.size()) return 6;   // ERROR_INVALID_HANDLE
+    if (openKeys.count(key) == 0 || index >= keyPaths_.size()) return ErrorInvalidHandle;
     const auto& values = registry[keyPaths_[index]];
     const auto found = values.find(name);
-    if (found == values.end()) return NotFound;
+    if (found == values.end()) return ErrorFileNotFound;
     const RegistryValue& value = found->second;
     type = value.type;
     if (value.tooLarge || value.data.size() > size) {
         size = static_cast<std::uint32_t>(std::max<std::size_t>(value.data.size(), size + 1));
-        return MoreData;
+        return ErrorMoreData;
     }
     std::memcpy(data, value.data.data(), value.data.size());
     size = static_cast<std::uint32_t>(value.data.size());

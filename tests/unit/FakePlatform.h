@@ -21,14 +21,10 @@ namespace corvane::test {
 
 class FakePlatform final : public Platform {
 public:
-    // Registry answers, with Win32's values.
-    static constexpr std::int32_t NotFound = 2;      // ERROR_FILE_NOT_FOUND
-    static constexpr std::int32_t MoreData = 234;    // ERROR_MORE_DATA
-
     struct RegistryValue {
         std::uint32_t type = StringValue;
         std::string data;         // raw bytes, a string's terminating zero included
-        bool tooLarge = false;    // the query answers MoreData whatever the size
+        bool tooLarge = false;    // the query answers ErrorMoreData whatever the size
     };
     // key path below HKEY_LOCAL_MACHINE -> value name -> value
     std::map<std::string, std::map<std::string, RegistryValue>> registry;

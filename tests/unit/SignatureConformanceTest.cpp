@@ -83,7 +83,7 @@ CORVANE_ENGINE_TYPE(libvlc_module_description_t)
 #define CORVANE_ENTRY(group, name, result, parameters, fallback)                            \
     static_assert(std::is_same_v<EngineType<result(*) parameters>, decltype(&::name)>,      \
                   "signature differs from the engine's declaration: " #name);
-#include "EntryPoints.def"
+#include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
 
 #pragma GCC diagnostic pop

@@ -18,11 +18,12 @@ public:
     using ModuleHandle = void*;
     using ProcAddress = corvane::ProcAddress;
 
+    static constexpr std::uint32_t DirectoryAttribute = 0x10;
     struct FoundEntry {
         std::uint32_t attributes = 0;
         std::string name;   // bare name, no directory part
+        bool IsDirectory() const { return (attributes & DirectoryAttribute) != 0; }
     };
-    static constexpr std::uint32_t DirectoryAttribute = 0x10;
 
     // Registry value types and access rights, with their Windows values.
     static constexpr std::uint32_t KeyRead = 0x20019;
@@ -30,6 +31,10 @@ public:
     static constexpr std::uint32_t ExpandStringValue = 2;    // REG_EXPAND_SZ
     static constexpr std::uint32_t BinaryValue = 3;          // REG_BINARY
     static constexpr std::uint32_t NumberValue = 4;          // REG_DWORD
+    // The registry operations' answers, with their Win32 numbers.
+    static constexpr std::int32_t ErrorFileNotFound = 2;     // ERROR_FILE_NOT_FOUND
+    static constexpr std::int32_t ErrorInvalidHandle = 6;    // ERROR_INVALID_HANDLE
+    static constexpr std::int32_t ErrorMoreData = 234;       // ERROR_MORE_DATA
 
     virtual ~Platform() = default;
 
@@ -76,6 +81,8 @@ public:
     virtual std::string WideToAnsi(const std::u16string& text) = 0;
 };
 
+// The operating system's own platform; each platform layer defines it.
+Platform& SystemPlatform();
 // The process-wide platform: the operating system's own unless a test has
 // installed another.
 Platform& CurrentPlatform();

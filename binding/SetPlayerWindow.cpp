@@ -1,5 +1,5 @@
 // SetPlayerWindow, the one wrapper around a table call.
-#include <corvane/CorvaneUnit.h>
+#include <corvane/EntryPointTable.h>
 
 namespace corvane {
 

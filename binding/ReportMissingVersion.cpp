@@ -1,5 +1,5 @@
-// The message of every fallback routine.
-#include <corvane/CorvaneUnit.h>
+// The message that every fallback routine shows.
+#include <corvane/EntryPointTable.h>
 #include <corvane/Platform.h>
 
 namespace corvane {

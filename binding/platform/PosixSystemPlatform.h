@@ -1,11 +1,11 @@
-// The platform seam on Linux and other POSIX systems.
+// Private to the binding: the platform seam on Linux and other POSIX systems.
 #pragma once
 
 #include <corvane/Platform.h>
 
 namespace corvane {
 
-class PosixPlatform final : public Platform {
+class PosixSystemPlatform final : public Platform {
 public:
     std::string EngineLibraryName() const override;
     char PathSeparator() const override;
@@ -44,7 +44,7 @@ public:
     std::uint32_t LastErrorNumber() override;
     ProcAddress FindExport(ModuleHandle module, const char* name) override;
 
-    // The presenter installed with SetMessagePresenter, else standard error.
+    // The presenter installed with SetMessagePresenter (PosixMessagePresenter.h), else standard error.
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     void SleepMilliseconds(std::uint32_t milliseconds) override;
 

@@ -1,10 +1,10 @@
-#include "PosixPlatform.h"
+#include "PosixSystemPlatform.h"
 
+#include "EngineInstallation.h"
 #include "RegistryFile.h"
-#include "SystemPlatform.h"
 
-#include <corvane/CorvaneUnit.h>
-#include <corvane/PosixPlatform.h>
+#include <corvane/PosixMessagePresenter.h>
+#include <corvane/TextConversion.h>
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -24,15 +24,10 @@
 namespace corvane {
 namespace {
 
-// Win32's numbers, which the logic above the seam expects.
-constexpr std::int32_t ErrorFileNotFound = 2;
-constexpr std::int32_t ErrorInvalidHandle = 6;
-constexpr std::int32_t ErrorMoreData = 234;
-constexpr std::uint32_t NormalAttribute = 0x80;
+constexpr std::uint32_t NormalAttribute = 0x80;   // FILE_ATTRIBUTE_NORMAL
 
-// Plain arrays, not std::string: usable before dynamic initialisation.
+// A plain array, not std::string: usable before dynamic initialisation.
 constexpr char MachineRoot[] = "HKEY_LOCAL_MACHINE";
-constexpr char EngineLibrary[] = "libvlc.so";
 
 MessagePresenter& InstalledPresenter() {
     static MessagePresenter presenter;
@@ -117,13 +112,13 @@ std::vector<std::string> StandardLibraryDirectories() {
 RegistryKeys DefaultRegistry() {
     Platform::FoundEntry entry;
     for (const auto& directory : StandardLibraryDirectories()) {
-        const bool holdsEngine =
-            (FindFirst(directory + "/" + EngineLibrary, entry) &&
-             entry.attributes != Platform::DirectoryAttribute) ||
-            FindFirst(directory + "/" + EngineLibrary + ".*", entry);
+        // What the loader would choose there: the library, or a versioned one.
+        const std::string library = directory + "/" + installation::PosixLibrary;
+        const bool holdsEngine = (FindFirst(library, entry) && !entry.IsDirectory()) ||
+                                 FindFirst(installation::VersionedLibraryPattern(library), entry);
         if (holdsEngine) {
-            return {{std::string(MachineRoot) + "\\Software\\VideoLAN\\VLC",
-                     {{"InstallDir", {Platform::StringValue, directory + '\0'}}}}};
+            return {{std::string(MachineRoot) + "\\" + installation::Key,
+                     {{installation::DirectoryValue, {Platform::StringValue, directory + '\0'}}}}};
         }
     }
     return {};
@@ -175,10 +170,10 @@ int LoadErrorNumber(const std::string& path) {
 
 void SetMessagePresenter(MessagePresenter presenter) { InstalledPresenter() = std::move(presenter); }
 
-std::string PosixPlatform::EngineLibraryName() const { return EngineLibrary; }
-char PosixPlatform::PathSeparator() const { return '/'; }
+std::string PosixSystemPlatform::EngineLibraryName() const { return installation::PosixLibrary; }
+char PosixSystemPlatform::PathSeparator() const { return '/'; }
 
-std::int32_t PosixPlatform::OpenMachineKey(const std::string& subKey, std::uint32_t,
+std::int32_t PosixSystemPlatform::OpenMachineKey(const std::string& subKey, std::uint32_t,
                                            RegistryKey& key) {
     key = nullptr;
     const std::string path = subKey.empty() ? MachineRoot : MachineRoot + ("\\" + subKey);
@@ -188,7 +183,7 @@ std::int32_t PosixPlatform::OpenMachineKey(const std::string& subKey, std::uint3
     return 0;
 }
 
-std::int32_t PosixPlatform::QueryKeyValue(RegistryKey key, const std::string& name,
+std::int32_t PosixSystemPlatform::QueryKeyValue(RegistryKey key, const std::string& name,
                                           std::uint32_t& type, unsigned char* data,
                                           std::uint32_t& size) {
     if (key == nullptr) return ErrorInvalidHandle;
@@ -205,17 +200,17 @@ std::int32_t PosixPlatform::QueryKeyValue(RegistryKey key, const std::string& na
     return 0;
 }
 
-void PosixPlatform::CloseKey(RegistryKey key) { delete static_cast<RegistryValues*>(key); }
+void PosixSystemPlatform::CloseKey(RegistryKey key) { delete static_cast<RegistryValues*>(key); }
 
-Platform::SearchHandle PosixPlatform::FindFirstEntry(const std::string& pattern, FoundEntry& entry) {
+Platform::SearchHandle PosixSystemPlatform::FindFirstEntry(const std::string& pattern, FoundEntry& entry) {
     // The whole search happens here, so a handle needs no state of its own.
     static char searchToken;
     return FindFirst(pattern, entry) ? &searchToken : nullptr;
 }
 
-void PosixPlatform::EndSearch(SearchHandle) {}
+void PosixSystemPlatform::EndSearch(SearchHandle) {}
 
-bool PosixPlatform::ReadCurrentDirectory(std::string& directory) {
+bool PosixSystemPlatform::ReadCurrentDirectory(std::string& directory) {
     std::vector<char> buffer(256);
     while (getcwd(buffer.data(), buffer.size()) == nullptr) {
         if (errno != ERANGE) return false;
@@ -225,17 +220,17 @@ bool PosixPlatform::ReadCurrentDirectory(std::string& directory) {
     return true;
 }
 
-bool PosixPlatform::ChangeCurrentDirectory(const std::string& directory) {
+bool PosixSystemPlatform::ChangeCurrentDirectory(const std::string& directory) {
     return chdir(directory.c_str()) == 0;
 }
 
-std::string PosixPlatform::FullPath(const std::string& path) {
+std::string PosixSystemPlatform::FullPath(const std::string& path) {
     std::string current;
     if (path.empty() || path.front() == '/' || !ReadCurrentDirectory(current)) return path;
     return current.back() == '/' ? current + path : current + '/' + path;
 }
 
-Platform::ModuleHandle PosixPlatform::LoadModule(const std::string& path) {
+Platform::ModuleHandle PosixSystemPlatform::LoadModule(const std::string& path) {
     if (path.empty()) {
         lastError_ = ENOENT;
         return nullptr;
@@ -247,15 +242,15 @@ Platform::ModuleHandle PosixPlatform::LoadModule(const std::string& path) {
     return nullptr;
 }
 
-std::uint32_t PosixPlatform::LastErrorNumber() { return static_cast<std::uint32_t>(lastError_); }
+std::uint32_t PosixSystemPlatform::LastErrorNumber() { return static_cast<std::uint32_t>(lastError_); }
 
-Platform::ProcAddress PosixPlatform::FindExport(ModuleHandle module, const char* name) {
+Platform::ProcAddress PosixSystemPlatform::FindExport(ModuleHandle module, const char* name) {
     void* address = dlsym(module, name);
     if (address == nullptr) dlerror();
     return reinterpret_cast<ProcAddress>(address);
 }
 
-void PosixPlatform::ShowErrorBox(const std::string& caption, const std::string& text) {
+void PosixSystemPlatform::ShowErrorBox(const std::string& caption, const std::string& text) {
     if (const auto& presenter = InstalledPresenter()) {
         presenter(caption, text);
         return;
@@ -265,18 +260,18 @@ void PosixPlatform::ShowErrorBox(const std::string& caption, const std::string& 
     std::fflush(stderr);
 }
 
-void PosixPlatform::SleepMilliseconds(std::uint32_t milliseconds) {
+void PosixSystemPlatform::SleepMilliseconds(std::uint32_t milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-std::string PosixPlatform::WideToAnsi(const std::u16string& text) {
+std::string PosixSystemPlatform::WideToAnsi(const std::u16string& text) {
     std::string result;
     WideToUtf8(text, result);
     return result;
 }
 
 Platform& SystemPlatform() {
-    static PosixPlatform platform;
+    static PosixSystemPlatform platform;
     return platform;
 }
 
