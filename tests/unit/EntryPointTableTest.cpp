@@ -85,14 +85,6 @@ const std::set<std::string> ZeroResults = {
 const std::set<std::string> Int64ZeroResults = {"libvlc_audio_get_delay", "libvlc_video_get_spu_delay"};
 const std::set<std::string> FloatZeroResults = {"libvlc_video_get_adjust_float"};
 
-// Every slot of the table with its name, walked from the list itself.
-template <class Visitor>
-void ForEachSlot(Visitor&& visit) {
-#define CORVANE_ENTRY(group, name, result, parameters, fallback) visit(#name, EntryPoints.name);
-#include <corvane/EntryPoints.def>
-#undef CORVANE_ENTRY
-}
-
 // --- calling a slot with arguments of no meaning -----------------------------------
 
 enum class Result { Void, Zero, MinusOne, Other };
@@ -151,6 +143,24 @@ Outcome Invoke(R (*slot)(const char*, std::va_list)) {
 template <class Slot>
 ProcAddress AsAddress(Slot slot) { return reinterpret_cast<ProcAddress>(slot); }
 
+// Every slot of the table, in resolution order, as a row of plain functions:
+// the tests walk this at run time, so the per-slot code generated from the
+// list stays one small lambda each.
+struct SlotRow {
+    const char* name;
+    ProcAddress (*read)();            // what the slot holds
+    void (*write)(ProcAddress);       // makes the slot hold an address
+    Outcome (*call)();                // calls the slot with arguments of no meaning
+};
+const SlotRow SlotRows[] = {
+#define CORVANE_ENTRY(group, name, result, parameters, fallback)                                \
+    {#name, [] { return AsAddress(EntryPoints.name); },                                         \
+     [](ProcAddress address) { EntryPoints.name = reinterpret_cast<decltype(EntryPoints.name)>(address); }, \
+     [] { return Invoke(EntryPoints.name); }},
+#include <corvane/EntryPoints.def>
+#undef CORVANE_ENTRY
+};
+
 // --- fixture -------------------------------------------------------------------------
 
 class EntryPointTableTest : public BindingTest {
@@ -170,11 +180,11 @@ protected:
     }
     // An engine slot holds exactly the engine's own export.
     static void ExpectEngineSlotsHoldExports() {
-        ForEachSlot([](const char* name, auto slot) {
-            if (EntryPointState(RowOf(name)) == SlotState::Engine) {
-                EXPECT_EQ(AsAddress(slot), EngineExport(name)) << name;
+        for (const SlotRow& row : SlotRows) {
+            if (EntryPointState(RowOf(row.name)) == SlotState::Engine) {
+                EXPECT_EQ(row.read(), EngineExport(row.name)) << row.name;
             }
-        });
+        }
     }
 };
 
@@ -230,9 +240,7 @@ TEST_F(EntryPointTableTest, ResetInstallsFallbacksAndNullsTheRest) {
     for (bool force : {true, false}) {   // with no engine loaded, false acts as true
         SCOPED_TRACE(force ? "force" : "no force, no engine");
         StartFresh();
-        ForEachSlot([](const char* name, auto& slot) {
-            slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(EngineExport(name));
-        });
+        for (const SlotRow& row : SlotRows) row.write(EngineExport(row.name));
         EngineLastError = "kept";
 
         ResetEntryPoints(force);
@@ -359,16 +367,17 @@ TEST_F(EntryPointTableTest, MissingBeyondTheVersionIsNoFailure) {
 TEST_F(EntryPointTableTest, EveryFallbackNamesItselfAndReturnsItsFixedResult) {
     ResetEntryPoints(true);
     std::size_t called = 0;
-    ForEachSlot([&](const char* name, auto slot) {
+    for (const SlotRow& row : SlotRows) {
+        const char* const name = row.name;
         const int group = ExpectedGroupOf(name);
-        if (group < 0) return;
+        if (group < 0) continue;
         SCOPED_TRACE(name);
         ++called;
         const std::string box =
             std::string("ShowErrorBox libvlc|") + name + " require libvlc " + ExpectedGroups()[group].version;
         for (int call = 1; call <= 2; ++call) {   // each call shows the box again
             platform.calls.clear();
-            const Outcome outcome = Invoke(slot);
+            const Outcome outcome = row.call();
             EXPECT_EQ(platform.calls, Calls{box});
             const Result expected = MinusOneResults.count(name)    ? Result::MinusOne
                                     : ZeroResults.count(name) ||
@@ -381,7 +390,7 @@ TEST_F(EntryPointTableTest, EveryFallbackNamesItselfAndReturnsItsFixedResult) {
                                        : FloatZeroResults.count(name) ? "float"
                                                                       : "");
         }
-    });
+    }
     EXPECT_EQ(called, 68u);
 }
 
