@@ -1,6 +1,7 @@
 // Private to the binding: the version groups and the rows of EntryPoints.def
-// as compile-time data, and ForEachRow, the one walk over the table's slots in resolution order
-// that the reset, the gated resolution and the introspection all use.
+// as compile-time data, and ForEachRow, the one walk over the table's slots
+// in resolution order that the reset, the gated resolution and the
+// introspection all use.
 // Everything here is generated from the list; no name is written twice.
 #pragma once
 
@@ -128,7 +129,7 @@ static_assert(RowCount == 246, "the table has 246 entry points");
 static_assert(Row_libvlc_get_version == 0, "the version query comes first");
 static_assert(GroupsWellFormed(),
               "each group has the rows the group table says, thresholds ascend and "
-              "match the version texts, only gated groups have one");
+              "match the version texts, exactly the gated groups have a version text");
 static_assert(CountRows(FallbackResult::MinusOne) == 7);
 // Zero: 18 integer or pointer results, 2 64-bit and 1 float.
 static_assert(CountRows(FallbackResult::Zero) == 21);
