@@ -1,6 +1,7 @@
 #include "QtMainForm.h"
 
 #include "CriticalBox.h"
+#include "WindowDescription.h"
 
 #include <QAction>
 #include <QEvent>
@@ -9,16 +10,20 @@
 
 namespace {
 
-// uic applies only the stored size of a top-level window, not its position.
 // Both are the frame's: move() places the frame, but resize() sizes the
 // client area, so the stored size holds only until the frame is known.
-constexpr QPoint StoredPosition(192, 107);
-constexpr QSize StoredOuterSize(561, 447);
+constexpr QPoint StoredPosition(window_description::Left, window_description::Top);
+constexpr QSize StoredOuterSize(window_description::Width, window_description::Height);
 
 }  // namespace
 
 QtMainForm::QtMainForm() {
     ui.setupUi(this);
+    setWindowTitle(window_description::Caption);
+    ui.MenuFile->setTitle(window_description::MenuFile);
+    ui.MenuFileOpen->setText(window_description::MenuFileOpen);
+    ui.MenuFileQuit->setText(window_description::MenuFileQuit);
+    resize(StoredOuterSize);
     move(StoredPosition);
     // The form keeps Qt's window colour, which is the system's button face.
 
@@ -72,7 +77,7 @@ std::optional<std::u16string> QtMainForm::RunOpenDialog() {
 }
 
 void QtMainForm::ShowErrorDialog(const std::string& text) {
-    ShowCriticalBox("Error", text);
+    ShowCriticalBox(window_description::ErrorCaption, text);
 }
 
 void QtMainForm::Close() {

@@ -1,6 +1,7 @@
 #include "Win32MainForm.h"
 
 #include "MainFormResources.h"
+#include "WindowDescription.h"
 
 #include <commdlg.h>
 
@@ -9,13 +10,6 @@
 namespace {
 
 constexpr const wchar_t* ClassName = L"TMainForm";
-
-// The window's stored settings, in pixels: outer position and size.
-constexpr const wchar_t* Caption = L"DemoCorvane";
-constexpr int Left = 192;
-constexpr int Top = 107;
-constexpr int Width = 561;
-constexpr int Height = 447;
 
 // Room for any path the file system takes, not only MAX_PATH.
 constexpr DWORD FileNameCapacity = 32768;
@@ -37,9 +31,10 @@ bool Win32MainForm::RegisterWindowClass(HINSTANCE instance) {
 Win32MainForm::Win32MainForm(HINSTANCE instance) {
     // The engine's video window becomes a child of the client area; the
     // window does not paint over it.
-    CreateWindowExW(0, ClassName, Caption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, Left, Top,
-                    Width, Height, nullptr, LoadMenuW(instance, MAKEINTRESOURCEW(ID_MAIN_MENU)),
-                    instance, this);
+    CreateWindowExW(0, ClassName, L"" WINDOW_CAPTION, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                    window_description::Left, window_description::Top, window_description::Width,
+                    window_description::Height, nullptr,
+                    LoadMenuW(instance, MAKEINTRESOURCEW(ID_MAIN_MENU)), instance, this);
     if (window_ != nullptr) form.FormCreate(this);
 }
 
@@ -114,7 +109,7 @@ std::optional<std::u16string> Win32MainForm::RunOpenDialog() {
 void Win32MainForm::ShowErrorDialog(const std::string& text) {
     // No owner, so the box is centred on the screen; task-modal, so the
     // application's windows take no input while it shows.
-    MessageBoxA(nullptr, text.c_str(), "Error", MB_ICONERROR | MB_OK | MB_TASKMODAL);
+    MessageBoxA(nullptr, text.c_str(), window_description::ErrorCaption, MB_ICONERROR | MB_OK | MB_TASKMODAL);
 }
 
 void Win32MainForm::Close() {
