@@ -3,17 +3,17 @@
 # the window opens with its frame at 192,107 and 561x447, the client area
 # giving up the frame's share; the window manager's close command ends the
 # player with status 0, as File > Quit does.
-# Usage: FramedWindow.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard>
+# Usage: FramedWindow.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
 source "$(dirname "$0")/GuiDriver.sh"
 
-start_display
 start_window_manager
 start_player CORVANE_REGISTRY="$work/no-registry.reg"
-main=$(wait_window '^DemoCorvane$' 60)
+main=$(wait_window "$main_title" 60)
 framed() { [ "$(outer_geometry "$main")" != "$(window_geometry "$main")" ]; }
 poll 10 framed || fail "the window manager put no frame around the window"
-stored_outer_size() { [ "$(outer_geometry "$main")" = "192 107 561 447" ]; }
-poll 10 stored_outer_size || fail "the window with its frame is at $(outer_geometry "$main"), not at 192,107 with 561x447"
+stored_outer_size() { [ "$(outer_geometry "$main")" = "$window_frame" ]; }
+poll 10 stored_outer_size ||
+  fail "the window with its frame is at $(outer_geometry "$main"), not at $window_frame (left,top,width,height)"
 shot framed
 
 # Alt+F4 is openbox's close command.

@@ -3,22 +3,21 @@
 # needs: File > Open and a chosen file show the binding's "libvlc" box naming
 # the missing entry point; after OK the window goes on, and File > Quit ends
 # the player with status 0.
-# Usage: OldEngine.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <engine directory>
+# Usage: OldEngine.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe> <engine directory>
 source "$(dirname "$0")/GuiDriver.sh"
 
 # The engine is reached through a link whose name needs escaping in the
 # registry file, so a wrongly written file finds no engine.
 installation="$work/old \"engine\" \\ 1.0.0"
-ln -s "$5" "$installation"
+ln -s "$6" "$installation"
 write_registry "$work/registry.reg" "$installation"
 # The engine never gets to read the file.
 clip="$work/clips/clip.y4m"
 mkdir -p "$work/clips"
 echo "not read" >"$clip"
 
-start_display
 start_player CORVANE_REGISTRY="$work/registry.reg"
-main=$(wait_window '^DemoCorvane$' 60)
+main=$(wait_window "$main_title" 60)
 
 open_file "$main" "$clip"
 box=$(wait_window '^libvlc$' 20)
@@ -26,6 +25,6 @@ shot libvlc-box
 check_box "$box" libvlc 'libvlc_media_new_path require libvlc 1\.1\.0'
 
 xdotool key Return
-poll 10 eval '! window_visible "^libvlc$"' || fail "the libvlc box did not close"
+wait_gone '^libvlc$' 10 "the libvlc box"
 [ "$(top_windows)" = "$main" ] || fail "a window is left beside the player: $(top_windows)"
 quit "$main"

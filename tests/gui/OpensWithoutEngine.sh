@@ -2,28 +2,27 @@
 # DemoCorvane when the engine cannot be loaded: the error dialog shows why
 # before the main window; after OK the window opens, File > Open shows no
 # dialog and File > Quit ends the player with status 0.
-# Usage: OpensWithoutEngine.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard>
+# Usage: OpensWithoutEngine.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
 source "$(dirname "$0")/GuiDriver.sh"
 
 # The registered installation directory holds no engine.
 mkdir -p "$work/empty installation"
 write_registry "$work/registry.reg" "$work/empty installation"
 
-start_display
 start_player CORVANE_REGISTRY="$work/registry.reg"
-error=$(wait_window '^Error$' 60)
+error=$(wait_window "^$error_caption\$" 60)
 shot error
 [ "$(top_windows)" = "$error" ] || fail "the error dialog is not alone on the screen: $(top_windows)"
-read -r x y w h < <(window_geometry "$error")
+IFS=, read -r x y w h < <(window_geometry "$error")
 offset_x=$((x + w / 2 - 512)) offset_y=$((y + h / 2 - 384))
 [ "${offset_x#-}" -le 4 ] && [ "${offset_y#-}" -le 4 ] ||
   fail "the error dialog at $x,$y (${w}x$h) is not centred on the 1024x768 screen"
 
-check_box "$error" Error 'Library not found libvlc\.so, GetLastError\(\) = [0-9]+'
+check_box "$error" "$error_caption" 'Library not found libvlc\.so, GetLastError\(\) = [0-9]+'
 
 xdotool key Return
-main=$(wait_window '^DemoCorvane$' 20)
-poll 10 eval '! window_visible "^Error$"' || fail "the error dialog did not close"
+main=$(wait_window "$main_title" 20)
+wait_gone "^$error_caption\$" 10 "the error dialog"
 shot main-window
 
 # File > Open without an engine: no dialog, for a few seconds.

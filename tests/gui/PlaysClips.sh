@@ -3,9 +3,9 @@
 # area; a file that the engine cannot play stops it and shows nothing; a
 # second clip then plays in the same window, and File > Quit ends the player
 # with status 0.
-# Usage: PlaysClips.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <player.png>
+# Usage: PlaysClips.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe> <player.png>
 source "$(dirname "$0")/GuiDriver.sh"
-picture=$5
+picture=$6
 
 # Spaces, and a character beyond U+FFFF, which only UTF-16 text keeps whole.
 first="$work/clips/my clips/first 🎬 clip.y4m"
@@ -17,16 +17,15 @@ make_clip "$second" "${second_bars[@]}"
 unplayable="$work/clips/my clips/not a clip.y4m"
 echo "This is no clip." >"$unplayable"
 
-start_display
 # No registry file: the player finds the engine where Debian installs it.
 start_player CORVANE_REGISTRY="$work/no-registry.reg"
-main=$(wait_window '^DemoCorvane$' 60)
+main=$(wait_window "$main_title" 60)
 shot started
 # With no window manager there is no frame: the client window itself is at
 # the stored place and size. Whether the stored size counts the frame in is
 # seen only under a window manager (FramedWindow.sh).
-[ "$(outer_geometry "$main")" = "192 107 561 447" ] ||
-  fail "the window is at $(outer_geometry "$main"), not at 192,107 with 561x447"
+[ "$(outer_geometry "$main")" = "$window_frame" ] ||
+  fail "the window is at $(outer_geometry "$main"), not at $window_frame (left,top,width,height)"
 client_area "$main"
 client=$client_x,$client_y,${client_width}x$client_height
 

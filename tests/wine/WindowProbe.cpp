@@ -9,6 +9,10 @@
 //                             frame and style, where its client area and its
 //                             File menu are, the button-face colour, and the
 //                             menu stored in PLAYER (the .exe)
+//   WindowProbe focus CAPTION the text of the control with the keyboard focus
+//                             in the window titled CAPTION (a dialog's field)
+//   WindowProbe describe      the window description (DescribeWindow.h)
+#include "DescribeWindow.h"
 #include "MainFormResources.h"
 #include "MessageBoxReader.h"
 
@@ -20,7 +24,7 @@
 namespace {
 
 constexpr DWORD Patience = 30000;
-constexpr const char* MainCaption = "DemoCorvane";
+constexpr const char* MainCaption = window_description::Caption;
 
 std::string MenuText(HMENU menu, UINT position) {
     char text[256];
@@ -100,12 +104,36 @@ int ProbeMain(const char* player) {
     return 0;
 }
 
+int ProbeFocus(const char* caption) {
+    const HWND window = FindWindowA(nullptr, caption);
+    if (window == nullptr) return 1;
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ||
+        thread.hwndFocus == nullptr)
+        return 1;
+    // WM_GETTEXT reaches a control of another process; the text in UTF-8.
+    wchar_t text[4096] = {};
+    SendMessageW(thread.hwndFocus, WM_GETTEXT, sizeof text / sizeof *text,
+                 reinterpret_cast<LPARAM>(text));
+    char utf8[3 * 4096] = {};
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
+    std::printf("text=%s\n", utf8);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "box" && argc > 2) return ProbeBox(argv[2]);
     if (command == "main" && argc > 2) return ProbeMain(argv[2]);
-    std::fprintf(stderr, "usage: WindowProbe box CAPTION | WindowProbe main PLAYER\n");
+    if (command == "focus" && argc > 2) return ProbeFocus(argv[2]);
+    if (command == "describe") {
+        PrintWindowDescription();
+        return 0;
+    }
+    std::fprintf(stderr,
+                 "usage: WindowProbe box CAPTION | main PLAYER | focus CAPTION | describe\n");
     return 2;
 }
