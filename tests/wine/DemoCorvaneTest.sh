@@ -81,9 +81,20 @@ menu_file() {
 
 # The open dialog's file name field, read by the probe.
 file_name_field() { window_probe focus Open | sed -n 's/^text=//p' | tr -d '\r'; }
+# The open dialog is the foreground window, a control of it has the focus.
+dialog_has_focus() {
+    window_probe focus Open >"$work/focus.txt" 2>/dev/null &&
+        [ "$(value "$work/focus.txt" foreground)" = 1 ]
+}
 
 choose_clip() {
-    wait_for 30 "no open-file dialog" focus_titled Open
+    # The dialog's focus as Windows knows it: with no window manager, Wine
+    # often leaves the X focus on the main window for a while (in one run of
+    # three here, once for over 30 s). Keys reach the dialog all the same,
+    # and type_checked reads back what arrived.
+    poll 30 dialog_has_focus ||
+        fail "no open-file dialog with the keyboard focus" \
+            "(X focus on '$(xdotool getwindowfocus getwindowname 2>/dev/null)')"
     type_checked "$(windows_path "$clip")" file_name_field
     xdotool key Return
 }

@@ -9,8 +9,9 @@
 //                             frame and style, where its client area and its
 //                             File menu are, the button-face colour, and the
 //                             menu stored in PLAYER (the .exe)
-//   WindowProbe focus CAPTION the text of the control with the keyboard focus
-//                             in the window titled CAPTION (a dialog's field)
+//   WindowProbe focus CAPTION whether the window titled CAPTION is the
+//                             foreground window, and the text of its control
+//                             with the keyboard focus (a dialog's field)
 //   WindowProbe describe      the window description (DescribeWindow.h)
 #include "DescribeWindow.h"
 #include "MainFormResources.h"
@@ -112,6 +113,7 @@ int ProbeFocus(const char* caption) {
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ||
         thread.hwndFocus == nullptr)
         return 1;
+    std::printf("foreground=%d\n", GetForegroundWindow() == window);
     // WM_GETTEXT reaches a control of another process; the text in UTF-8.
     wchar_t text[4096] = {};
     SendMessageW(thread.hwndFocus, WM_GETTEXT, sizeof text / sizeof *text,
