@@ -68,10 +68,10 @@ static void* Answer(const char* name) {
 
 #ifdef STUB_LOGS_WINDOW
 #undef libvlc_media_player_set_hwnd
-STUB_EXPORT void libvlc_media_player_set_hwnd(void* player, void* drawable);
-STUB_EXPORT void libvlc_media_player_set_hwnd(void* player, void* drawable) {
+STUB_EXPORT void libvlc_media_player_set_hwnd(void* mediaPlayer, void* drawable);
+STUB_EXPORT void libvlc_media_player_set_hwnd(void* mediaPlayer, void* drawable) {
     char line[64];
-    (void)player;
+    (void)mediaPlayer;
     snprintf(line, sizeof line, "libvlc_media_player_set_hwnd %lu",
              (unsigned long)(uintptr_t)drawable);
     LogCall(line);

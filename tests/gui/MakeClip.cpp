@@ -19,7 +19,8 @@ struct Yuv {
 
 // BT.601, limited range: what the engine assumes for a Y4M clip.
 Yuv FromRgb(unsigned long rgb) {
-    const double r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    const auto r = static_cast<double>((rgb >> 16) & 0xFF), g = static_cast<double>((rgb >> 8) & 0xFF),
+               b = static_cast<double>(rgb & 0xFF);
     const auto clamp = [](double value) {
         return static_cast<unsigned char>(value < 0 ? 0 : value > 255 ? 255 : value + 0.5);
     };

@@ -165,7 +165,7 @@ const LoadCase LoadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, LoadFromDirectory, testing::ValuesIn(LoadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A relative directory is relative to the caller's current directory, which
 // the load leaves as it found it.
@@ -211,7 +211,7 @@ const RegistryCase RegistryCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LoadFromRegistry, testing::ValuesIn(RegistryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- a second load -------------------------------------------------------------
 

@@ -91,7 +91,10 @@ enum class Result { Void, Zero, MinusOne, Other };
 
 template <class R>
 Result Classify(R value) {
-    if constexpr (std::is_arithmetic_v<R> || std::is_enum_v<R>) {
+    if constexpr (std::is_enum_v<R>) {
+        // Only an enumeration with an enumerator for -1 can hold it.
+        if (static_cast<long long>(value) == -1) return Result::MinusOne;
+    } else if constexpr (std::is_arithmetic_v<R>) {
         if (value == static_cast<R>(-1)) return Result::MinusOne;
     }
     return value == R{} ? Result::Zero : Result::Other;

@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Procedure \"libvlc_media_player_stop\" not found!"},
         LoadFailure{"EngineTooOld", "C:\\vlc", "0.9.9", "",
                     "Current libvlc version: 0.9.9, minimum supported version is 1.0.0"}),
-    [](const ::testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LoadFailure>& test) { return std::string(test.param.name); });
 
 TEST_F(MainFormTest, NoInstanceMeansNoEngineWithoutAMessage) {
     script.instanceFails = true;
@@ -511,6 +511,6 @@ INSTANTIATE_TEST_SUITE_P(
                       StopWait{"PlayingOnceThenError", {libvlc_Playing, libvlc_Error}, 1},
                       StopWait{"PlayingThriceThenPaused",
                                {libvlc_Playing, libvlc_Playing, libvlc_Playing, libvlc_Paused}, 3}),
-    [](const ::testing::TestParamInfo<StopWait>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StopWait>& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RegistryFileValue, testing::Values(
               Vlc, "a", std::nullopt},
     ValueCase{"other root", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\VideoLAN\\VLC]\n\"a\"=\"1\"\n", Vlc, "a",
               std::nullopt}),
-    [](const testing::TestParamInfo<ValueCase>& info) {
-        std::string name = info.param.what;
+    [](const testing::TestParamInfo<ValueCase>& test) {
+        std::string name = test.param.what;
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
