@@ -1,6 +1,6 @@
 // The whole loading road from a fuzzed registry file, whose InstallDir names
-// the directory to load from: the stub engines' directories (the current
-// directory here) and any other. A loaded engine stays loaded, so each input
+// the directory to load from: the stub engines' directories (the child's
+// current directory) and any other. A loaded engine stays loaded, so each input
 // runs in a child process of its own. Checked: the child neither crashes nor
 // hangs, an empty EngineLastError comes only with an accepted engine whose
 // slots are all filled, and the current directory is the same afterwards.
@@ -42,6 +42,8 @@ void LoadInChild() {
     // libFuzzer's own SIGALRM handler would not end a hanging child.
     signal(SIGALRM, SIG_DFL);
     alarm(HangSeconds);
+    // A relative InstallDir names a stub engine's directory.
+    Check(chdir(CORVANE_STUB_ENGINE_ROOT) == 0, "cannot enter the stub engines' directory");
 
     struct stat before {};
     stat(".", &before);
@@ -65,12 +67,6 @@ void LoadInChild() {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // A relative InstallDir names a stub engine's directory.
-    fuzz::Require(chdir(CORVANE_STUB_ENGINE_ROOT) == 0, "cannot enter the stub engines' directory");
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     registryFile.Write(data, size);
