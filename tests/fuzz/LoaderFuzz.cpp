@@ -7,7 +7,8 @@
 #include "ChildCoverage.h"
 #include "FuzzSupport.h"
 
-#include <corvane/CorvaneUnit.h>
+#include <corvane/EngineLoader.h>
+#include <corvane/EntryPointTable.h>
 
 #include <signal.h>
 #include <sys/stat.h>

@@ -4,7 +4,7 @@
 // shorter, where AddressSanitizer sees any write past the end.
 #include "FuzzSupport.h"
 
-#include <corvane/CorvaneUnit.h>
+#include <corvane/EngineLoader.h>
 #include <corvane/Platform.h>
 
 #include <algorithm>
@@ -20,7 +20,6 @@ namespace {
 constexpr std::uint32_t BufferSize = 2048;
 constexpr std::size_t GuardSize = 64;
 constexpr unsigned char GuardByte = 0xA5;
-constexpr std::int32_t ErrorMoreData = 234;
 
 const fuzz::RegistryFile registryFile;
 
@@ -47,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         [](unsigned char byte) { return byte == GuardByte; }),
             "the query wrote past its 2048-byte buffer");
     Require(result != 0 || size2048 <= BufferSize, "success with a size beyond the buffer");
-    Require(result != ErrorMoreData || size2048 > BufferSize, "no room said for a value that fits");
+    Require(result != Platform::ErrorMoreData || size2048 > BufferSize, "no room said for a value that fits");
 
     // One byte less: the same value when it still fits, "more data" when not.
     const std::unique_ptr<unsigned char[]> shorter(new unsigned char[BufferSize - 1]);
@@ -59,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(resultShorter == 0 && size2047 == size2048 && typeShorter == type &&
                     std::memcmp(shorter.get(), buffer.data(), size2048) == 0,
                 "a value that fits 2047 bytes reads differently there");
-    } else if (result == 0 || result == ErrorMoreData) {
-        Require(resultShorter == ErrorMoreData && size2047 == size2048,
+    } else if (result == 0 || result == Platform::ErrorMoreData) {
+        Require(resultShorter == Platform::ErrorMoreData && size2047 == size2048,
                 "a value longer than 2047 bytes did not say so");
     }
     platform.CloseKey(key);

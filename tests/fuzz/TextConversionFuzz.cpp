@@ -3,7 +3,7 @@
 // are allocated with. The input is read both as UTF-8 and as UTF-16LE.
 #include "FuzzSupport.h"
 
-#include <corvane/CorvaneUnit.h>
+#include <corvane/TextConversion.h>
 
 #include <cstddef>
 #include <cstdint>

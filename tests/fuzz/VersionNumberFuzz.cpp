@@ -3,7 +3,7 @@
 // its size, so AddressSanitizer sees any read past the zero.
 #include "FuzzSupport.h"
 
-#include <corvane/CorvaneUnit.h>
+#include <corvane/EngineLoader.h>
 
 #include <cstddef>
 #include <cstdint>
