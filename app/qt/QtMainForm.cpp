@@ -4,6 +4,8 @@
 #include "WindowDescription.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QWindow>
@@ -53,6 +55,17 @@ void QtMainForm::showEvent(QShowEvent* event) {
     // The native window exists from the first show on; its first exposure
     // comes once the window manager has framed and mapped it.
     if (!outerSizeSet) windowHandle()->installEventFilter(this);
+}
+
+void QtMainForm::closeEvent(QCloseEvent* event) {
+    // A top-level window that closes destroys its native windows, the client
+    // area's among them, while the engine may still be drawing into it: the
+    // engine needs that window until its player has stopped. So the window
+    // is only hidden here and the message loop ends; FormDestroy stops the
+    // player, and only then are the native windows destroyed.
+    event->ignore();
+    hide();
+    QCoreApplication::quit();
 }
 
 bool QtMainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -16,6 +16,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Hides the window and ends the message loop instead of closing it.
+    void closeEvent(QCloseEvent* event) override;
     // Gives the window its stored outer size once the frame is known.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
