@@ -23,6 +23,7 @@ struct libvlc_media_list_player_t;
 struct libvlc_media_library_t;
 struct libvlc_media_discoverer_t;
 struct libvlc_event_manager_t;
+struct libvlc_renderer_item_t;
 struct libvlc_log_t;            // a message buffer before 2.1.0, a message's context since
 struct libvlc_log_iterator_t;
 
@@ -30,7 +31,6 @@ struct libvlc_log_iterator_t;
 // Left incomplete: their fields can only be read with the layout of the engine
 // actually loaded, never with one version's layout compiled in here.
 
-struct libvlc_event_t;
 struct libvlc_log_message_t;     // 1.x engines begin it with a sizeof_msg member
 struct libvlc_media_stats_t;
 struct libvlc_media_track_info_t;
@@ -39,9 +39,7 @@ struct libvlc_media_track_t;
 // --- scalars -------------------------------------------------------------------
 
 using libvlc_time_t = std::int64_t;   // milliseconds
-// The event numbers (the engine's libvlc_event_e) are not declared: they
-// were renumbered and extended from one engine version to the next.
-using libvlc_event_type_t = int;
+using libvlc_event_type_t = int;      // one of libvlc_event_e
 
 // --- enumerations, with the engine's values --------------------------------------
 
@@ -185,6 +183,154 @@ enum libvlc_log_level {
     LIBVLC_NOTICE = 2,
     LIBVLC_WARNING = 3,
     LIBVLC_ERROR = 4
+};
+
+enum libvlc_track_type_t {
+    libvlc_track_unknown = -1,
+    libvlc_track_audio = 0,
+    libvlc_track_video = 1,
+    libvlc_track_text = 2
+};
+
+// --- events --------------------------------------------------------------------
+// The numbers of libVLC 3.0. Engines from 1.1.0 on number their events the
+// same way: each category starts at its own base and new events are only
+// appended to a category. An engine never sends, nor lets a caller attach
+// to, an event newer than itself; among those used most, that is
+// libvlc_MediaPlayerVout (2.0.0), libvlc_MediaPlayerScrambledChanged (2.2.0)
+// and everything from libvlc_MediaPlayerESAdded to
+// libvlc_MediaPlayerChapterChanged (3.0.0).
+// 1.0.x engines differ: they number all their events in one run from 0,
+// without the category bases, and their libvlc_event_attach takes one more
+// argument, so none of these values may be used with them.
+
+enum libvlc_event_e {
+    libvlc_MediaMetaChanged = 0,
+    libvlc_MediaSubItemAdded,
+    libvlc_MediaDurationChanged,
+    libvlc_MediaParsedChanged,
+    libvlc_MediaFreed,
+    libvlc_MediaStateChanged,
+    libvlc_MediaSubItemTreeAdded,
+
+    libvlc_MediaPlayerMediaChanged = 0x100,
+    libvlc_MediaPlayerNothingSpecial,
+    libvlc_MediaPlayerOpening,
+    libvlc_MediaPlayerBuffering,
+    libvlc_MediaPlayerPlaying,
+    libvlc_MediaPlayerPaused,
+    libvlc_MediaPlayerStopped,
+    libvlc_MediaPlayerForward,
+    libvlc_MediaPlayerBackward,
+    libvlc_MediaPlayerEndReached,
+    libvlc_MediaPlayerEncounteredError,
+    libvlc_MediaPlayerTimeChanged,
+    libvlc_MediaPlayerPositionChanged,
+    libvlc_MediaPlayerSeekableChanged,
+    libvlc_MediaPlayerPausableChanged,
+    libvlc_MediaPlayerTitleChanged,
+    libvlc_MediaPlayerSnapshotTaken,
+    libvlc_MediaPlayerLengthChanged,
+    libvlc_MediaPlayerVout,
+    libvlc_MediaPlayerScrambledChanged,
+    libvlc_MediaPlayerESAdded,
+    libvlc_MediaPlayerESDeleted,
+    libvlc_MediaPlayerESSelected,
+    libvlc_MediaPlayerCorked,
+    libvlc_MediaPlayerUncorked,
+    libvlc_MediaPlayerMuted,
+    libvlc_MediaPlayerUnmuted,
+    libvlc_MediaPlayerAudioVolume,
+    libvlc_MediaPlayerAudioDevice,
+    libvlc_MediaPlayerChapterChanged,
+
+    libvlc_MediaListItemAdded = 0x200,
+    libvlc_MediaListWillAddItem,
+    libvlc_MediaListItemDeleted,
+    libvlc_MediaListWillDeleteItem,
+    libvlc_MediaListEndReached,
+
+    libvlc_MediaListViewItemAdded = 0x300,
+    libvlc_MediaListViewWillAddItem,
+    libvlc_MediaListViewItemDeleted,
+    libvlc_MediaListViewWillDeleteItem,
+
+    libvlc_MediaListPlayerPlayed = 0x400,
+    libvlc_MediaListPlayerNextItemSet,
+    libvlc_MediaListPlayerStopped,
+
+    libvlc_MediaDiscovererStarted = 0x500,
+    libvlc_MediaDiscovererEnded,
+    libvlc_RendererDiscovererItemAdded,
+    libvlc_RendererDiscovererItemDeleted,
+
+    libvlc_VlmMediaAdded = 0x600,
+    libvlc_VlmMediaRemoved,
+    libvlc_VlmMediaChanged,
+    libvlc_VlmMediaInstanceStarted,
+    libvlc_VlmMediaInstanceStopped,
+    libvlc_VlmMediaInstanceStatusInit,
+    libvlc_VlmMediaInstanceStatusOpening,
+    libvlc_VlmMediaInstanceStatusPlaying,
+    libvlc_VlmMediaInstanceStatusPause,
+    libvlc_VlmMediaInstanceStatusEnd,
+    libvlc_VlmMediaInstanceStatusError
+};
+
+// What a libvlc_callback_t receives, valid only while the callback runs.
+// `type` and `p_obj` lead the record in every engine; `u` holds the member
+// that `type` names, with 3.0's layout (the whole union, so the record has
+// the engine's size). An engine older than an event has no member for it.
+struct libvlc_event_t {
+    int type;      // a libvlc_event_e
+    void* p_obj;   // the object that sent the event
+    union {
+        // media
+        struct { libvlc_meta_t meta_type; } media_meta_changed;
+        struct { libvlc_media_t* new_child; } media_subitem_added;
+        struct { std::int64_t new_duration; } media_duration_changed;
+        struct { int new_status; } media_parsed_changed;
+        struct { libvlc_media_t* md; } media_freed;
+        struct { int new_state; } media_state_changed;   // a libvlc_state_t
+        struct { libvlc_media_t* item; } media_subitemtree_added;
+
+        // media player
+        struct { float new_cache; } media_player_buffering;
+        struct { int new_chapter; } media_player_chapter_changed;
+        struct { float new_position; } media_player_position_changed;
+        struct { libvlc_time_t new_time; } media_player_time_changed;
+        struct { int new_title; } media_player_title_changed;
+        struct { int new_seekable; } media_player_seekable_changed;
+        struct { int new_pausable; } media_player_pausable_changed;
+        struct { int new_scrambled; } media_player_scrambled_changed;
+        struct { int new_count; } media_player_vout;
+
+        // media list
+        struct { libvlc_media_t* item; int index; } media_list_item_added;
+        struct { libvlc_media_t* item; int index; } media_list_will_add_item;
+        struct { libvlc_media_t* item; int index; } media_list_item_deleted;
+        struct { libvlc_media_t* item; int index; } media_list_will_delete_item;
+
+        // media list player
+        struct { libvlc_media_t* item; } media_list_player_next_item_set;
+
+        // media player, continued
+        struct { char* psz_filename; } media_player_snapshot_taken;
+        struct { libvlc_time_t new_length; } media_player_length_changed;
+
+        // VLM
+        struct { const char* psz_media_name; const char* psz_instance_name; } vlm_media_event;
+
+        // media player, continued
+        struct { libvlc_media_t* new_media; } media_player_media_changed;
+        struct { libvlc_track_type_t i_type; int i_id; } media_player_es_changed;
+        struct { float volume; } media_player_audio_volume;
+        struct { const char* device; } media_player_audio_device;
+
+        // renderer discoverer
+        struct { libvlc_renderer_item_t* item; } renderer_discoverer_item_added;
+        struct { libvlc_renderer_item_t* item; } renderer_discoverer_item_deleted;
+    } u;
 };
 
 // --- callbacks the engine calls --------------------------------------------------
