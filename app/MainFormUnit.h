@@ -6,9 +6,18 @@
 #include <corvane/CorvaneUnit.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+// An engine event about one of the window's media players, on its way from
+// the engine's thread to the window's.
+struct PlayerEvent {
+    corvane::libvlc_event_type_t type;
+    std::uint32_t player;   // which player sent it: the number PlayFile gave it
+};
 
 // What the window's logic needs of the toolkit.
 class FormHost {
@@ -26,6 +35,11 @@ public:
     // The toolkit's form-close operation. The window is the main window, so
     // closing it ends the message loop.
     virtual void Close() = 0;
+    // Called on one of the engine's threads: queues a call of
+    // TMainForm::PlayerEventArrived on the window's thread and returns at once.
+    virtual void PostPlayerEvent(const PlayerEvent& event) = 0;
+    // Paints the client area's background over the last picture of a player.
+    virtual void ClearClientArea() = 0;
 };
 
 class TMainForm {
@@ -39,6 +53,15 @@ public:
     void MenuFileOpenClick(void* Sender);
     void MenuFileQuitClick(void* Sender);
     void FormDestroy(void* Sender);
+    // Files dropped on the window: the first plays, as a file chosen in
+    // File > Open does.
+    void FormDropFiles(void* Sender, const std::vector<std::u16string>& FileNames);
+    // On the window's thread, an event that the engine sent to a player.
+    void PlayerEventArrived(void* Sender, const PlayerEvent& Event);
+
+    // Plays a file given to the program as File > Open plays a chosen one;
+    // without an engine nothing happens, as File > Open shows no dialog then.
+    void OpenFile(const std::u16string& FileName);
 
     static constexpr std::int32_t MaxOptions = 255;
 
@@ -50,6 +73,10 @@ private:
     void PlayFile(const std::u16string& FileName);
     void StopPlayer();
     void ReleaseEngine();
+    void WatchPlayer();
+    void ReportUnplayable(const char* Reason);
+    // The engine's callback, on the engine's threads.
+    static void EngineEvent(const corvane::libvlc_event_t* Event, void* Form);
 
     FormHost& Host;
     corvane::libvlc_instance_t* FEngine = nullptr;
@@ -57,4 +84,11 @@ private:
     std::array<std::string, MaxOptions> FArgs;
     std::array<const char*, MaxOptions> FArgv{};
     std::int32_t FArgc = 0;
+
+    // The current player's file and what its events have told so far.
+    std::u16string FFileName;
+    std::atomic<std::uint32_t> FPlayerNumber{0};   // read by EngineEvent
+    bool FStreamsWatched = false;   // the engine reports each stream it adds
+    bool FStreamAdded = false;
+    bool FReported = false;         // the file's error dialog has been shown
 };

@@ -16,11 +16,15 @@
 #include <string>
 #include <vector>
 
+using corvane::libvlc_event_e;
+using corvane::libvlc_event_manager_t;
+using corvane::libvlc_event_t;
 using corvane::libvlc_instance_t;
 using corvane::libvlc_media_player_t;
 using corvane::libvlc_media_t;
 using corvane::libvlc_state_t;
 using enum corvane::libvlc_state_t;
+using enum corvane::libvlc_event_e;
 
 struct TMainFormProbe {
     static libvlc_instance_t* Engine(const TMainForm& form) { return form.FEngine; }
@@ -63,10 +67,19 @@ struct Script {
     bool mediaFails = false;
     bool playerFails = false;
     std::deque<libvlc_state_t> states;   // answers of get_state; Stopped once used up
+    const char* errorMessage = nullptr;  // what libvlc_errmsg answers
     std::vector<std::optional<std::string>> options;   // what libvlc_new received
     std::map<const void*, std::string> names;           // handle -> name in the log
     int mediaCount = 0;
     int playerCount = 0;
+
+    struct Listener {
+        libvlc_event_manager_t* events;
+        int type;
+        corvane::libvlc_callback_t callback;
+        void* data;
+    };
+    std::vector<Listener> listeners;   // what libvlc_event_attach was given
 };
 Script script;
 
@@ -131,6 +144,32 @@ libvlc_state_t GetState(libvlc_media_player_t* player) {
 }
 void PlayerRelease(libvlc_media_player_t* player) { Log("libvlc_media_player_release " + Name(player)); }
 
+// A player's event manager is named after it: player2 has events2.
+libvlc_event_manager_t* EventManager(libvlc_media_player_t* player) {
+    Log("libvlc_media_player_event_manager " + Name(player));
+    auto* const events = reinterpret_cast<libvlc_event_manager_t*>(
+        reinterpret_cast<std::uintptr_t>(player) + 0x1000);
+    script.names[events] = "events" + Name(player).substr(6);
+    return events;
+}
+std::string EventName(int type) {
+    switch (type) {
+        case libvlc_MediaPlayerEncounteredError: return "EncounteredError";
+        case libvlc_MediaPlayerEndReached: return "EndReached";
+        case libvlc_MediaPlayerESAdded: return "ESAdded";
+        default: return std::to_string(type);
+    }
+}
+int Attach(libvlc_event_manager_t* events, int type, corvane::libvlc_callback_t callback, void* data) {
+    Log("libvlc_event_attach " + Name(events) + " " + EventName(type));
+    script.listeners.push_back({events, type, callback, data});
+    return 0;
+}
+const char* ErrorMessage() {
+    Log("libvlc_errmsg");
+    return script.errorMessage;
+}
+
 template <class Function>
 Platform::ProcAddress Export(Function* function) {
     return reinterpret_cast<Platform::ProcAddress>(function);
@@ -150,6 +189,9 @@ void ExportRecorders(FakePlatform::Module& engine) {
     engine.exports["libvlc_media_player_stop"] = Export(&Stop);
     engine.exports["libvlc_media_player_get_state"] = Export(&GetState);
     engine.exports["libvlc_media_player_release"] = Export(&PlayerRelease);
+    engine.exports["libvlc_media_player_event_manager"] = Export(&EventManager);
+    engine.exports["libvlc_event_attach"] = Export(&Attach);
+    engine.exports["libvlc_errmsg"] = Export(&ErrorMessage);
 }
 
 // --- the fake host -----------------------------------------------------------------
@@ -168,6 +210,14 @@ public:
     }
     void ShowErrorDialog(const std::string& text) override { Log("ShowErrorDialog " + text); }
     void Close() override { Log("Close"); }
+    // Only queued: the test delivers the events, as the window's thread would.
+    void PostPlayerEvent(const PlayerEvent& event) override {
+        Log("PostPlayerEvent " + EventName(event.type));
+        posted.push_back(event);
+    }
+    void ClearClientArea() override { Log("ClearClientArea"); }
+
+    std::vector<PlayerEvent> posted;
 };
 
 // --- fixture -------------------------------------------------------------------------
@@ -209,6 +259,23 @@ protected:
         form.MenuFileOpenClick(nullptr);
     }
 
+    // The engine sends `type` to player n's listeners, on a thread of its own.
+    void Send(int n, libvlc_event_e type) {
+        const std::string events = "events" + std::to_string(n);
+        for (const Script::Listener& listener : script.listeners) {
+            if (Name(listener.events) != events || listener.type != type) continue;
+            libvlc_event_t event{};
+            event.type = type;
+            listener.callback(&event, listener.data);
+        }
+    }
+    // The window's thread takes the queued events.
+    void Deliver() {
+        const std::vector<PlayerEvent> posted = std::move(host.posted);
+        host.posted.clear();
+        for (const PlayerEvent& event : posted) form.PlayerEventArrived(nullptr, event);
+    }
+
     State CurrentState() const {
         EXPECT_TRUE(TMainFormProbe::Player(form) == nullptr || TMainFormProbe::Engine(form) != nullptr);
         if (TMainFormProbe::Engine(form) == nullptr) return State::NoEngine;
@@ -230,6 +297,10 @@ Calls Plays(const std::string& path, int n) {
             "libvlc_video_set_key_input " + player + " 1",
             "libvlc_video_set_mouse_input " + player + " 1",
             "window " + player + " 90",
+            "libvlc_media_player_event_manager " + player,
+            "libvlc_event_attach events" + std::to_string(n) + " EncounteredError",
+            "libvlc_event_attach events" + std::to_string(n) + " EndReached",
+            "libvlc_event_attach events" + std::to_string(n) + " ESAdded",
             "libvlc_media_player_play " + player,
             "libvlc_media_release " + media};
 }
@@ -343,10 +414,34 @@ INSTANTIATE_TEST_SUITE_P(
                     "Current libvlc version: 0.9.9, minimum supported version is 1.0.0"}),
     [](const ::testing::TestParamInfo<LoadFailure>& test) { return std::string(test.param.name); });
 
-TEST_F(MainFormTest, NoInstanceMeansNoEngineWithoutAMessage) {
+// --- the engine cannot start ----------------------------------------------------------
+
+#ifdef _WIN32
+constexpr const char* PluginHint = "";
+#else
+constexpr const char* PluginHint = "\nVLC's plugins may be missing: they come with the package vlc-plugin-base.";
+#endif
+
+struct StartFailure {
+    const char* name;
+    const char* version;
+    const char* errorMessage;   // libvlc_errmsg's answer
+    Calls calls;
+};
+
+void PrintTo(const StartFailure& failure, std::ostream* out) { *out << failure.name; }
+
+class MainFormStartFailureTest : public MainFormTest, public ::testing::WithParamInterface<StartFailure> {};
+
+// No instance: no engine, and a dialog that says why as far as the engine can.
+TEST_P(MainFormStartFailureTest, NoInstanceMeansNoEngineAndTheErrorDialog) {
+    SetEngineVersion(GetParam().version);
     script.instanceFails = true;
+    script.errorMessage = GetParam().errorMessage;
     form.FormCreate(nullptr);
-    EXPECT_EQ(Logged(), Calls{"libvlc_new"});
+    Calls expected = GetParam().calls;
+    expected.back() += PluginHint;
+    EXPECT_EQ(Logged(), expected);
     EXPECT_EQ(CurrentState(), State::NoEngine);
 
     platform.calls.clear();
@@ -354,6 +449,21 @@ TEST_F(MainFormTest, NoInstanceMeansNoEngineWithoutAMessage) {
     form.FormDestroy(nullptr);
     EXPECT_EQ(Logged(), Calls{});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Engines, MainFormStartFailureTest,
+    ::testing::Values(
+        StartFailure{"WithItsMessage", "3.0.24", "no plugins found",
+                     {"libvlc_new", "libvlc_errmsg",
+                      "ShowErrorDialog The media engine could not start: no plugins found"}},
+        StartFailure{"WithoutAMessage", "3.0.24", nullptr,
+                     {"libvlc_new", "libvlc_errmsg", "ShowErrorDialog The media engine could not start."}},
+        StartFailure{"EmptyMessage", "2.1.0", "",
+                     {"libvlc_new", "libvlc_errmsg", "ShowErrorDialog The media engine could not start."}},
+        // libvlc_errmsg holds its stand-in there, which is not asked.
+        StartFailure{"EngineOlderThan110", "1.0.5", "not asked",
+                     {"libvlc_new", "ShowErrorDialog The media engine could not start."}}),
+    [](const ::testing::TestParamInfo<StartFailure>& info) { return std::string(info.param.name); });
 
 // --- engine ready and player present -------------------------------------------------
 
@@ -512,5 +622,125 @@ INSTANTIATE_TEST_SUITE_P(
                       StopWait{"PlayingThriceThenPaused",
                                {libvlc_Playing, libvlc_Playing, libvlc_Playing, libvlc_Paused}, 3}),
     [](const ::testing::TestParamInfo<StopWait>& test) { return std::string(test.param.name); });
+
+// --- files given to the program or dropped on the window ------------------------------
+
+TEST_F(MainFormTest, AFileGivenToTheProgramPlaysAsAChosenOneDoes) {
+    Create();
+    form.OpenFile(u"/clips/\u00FC \U0001F3AC.mp4");   // no dialog; UTF-8 for the engine
+    EXPECT_EQ(Logged(), Plays("/clips/\xC3\xBC \xF0\x9F\x8E\xAC.mp4", 1));
+    EXPECT_EQ(CurrentState(), State::PlayerPresent);
+}
+
+TEST_F(MainFormTest, OfSeveralDroppedFilesTheFirstPlays) {
+    Create();
+    form.FormDropFiles(nullptr, {u"/first.mp4", u"/second.mp4"});
+    EXPECT_EQ(Logged(), Plays("/first.mp4", 1));
+
+    platform.calls.clear();
+    form.FormDropFiles(nullptr, {});
+    EXPECT_EQ(Logged(), Calls{});
+    EXPECT_EQ(CurrentState(), State::PlayerPresent);
+}
+
+// As File > Open, without an engine: whether it failed to load or to start.
+TEST_F(MainFormTest, WithoutAnEngineGivenAndDroppedFilesAreIgnored) {
+    for (const bool loads : {false, true}) {
+        SCOPED_TRACE(loads ? "no instance" : "no engine library");
+        StartFresh();
+        platform.SetInstallDir(loads ? "C:\\vlc" : "C:\\nowhere");
+        platform.AddStandardInstallation();
+        ExportRecorders(platform.modules[EnginePath]);
+        SetEngineVersion("3.0.24");
+        script.log = &platform.calls;
+        script.instanceFails = true;
+        TMainForm other{host};
+        other.FormCreate(nullptr);
+        platform.calls.clear();
+        other.OpenFile(u"/clip.mp4");
+        other.FormDropFiles(nullptr, {u"/clip.mp4"});
+        EXPECT_EQ(Logged(), Calls{});
+        other.FormDestroy(nullptr);
+    }
+}
+
+// --- what the engine tells about a file -------------------------------------------------
+
+struct Feedback {
+    const char* name;
+    std::vector<libvlc_event_e> sent;   // by the engine, in this order
+    Calls shown;                        // once the window's thread has them
+};
+
+void PrintTo(const Feedback& feedback, std::ostream* out) { *out << feedback.name; }
+
+class MainFormFeedbackTest : public MainFormTest, public ::testing::WithParamInterface<Feedback> {};
+
+constexpr const char* NotMedia =
+    "ShowErrorDialog Cannot play clip \xE9.mp4: the file is not a media file the engine can read.";
+constexpr const char* Unreadable =
+    "ShowErrorDialog Cannot play clip \xE9.mp4: the engine could not open or read it.";
+
+// The engine's threads only queue; the window's thread clears the picture
+// and names the file, and the window stays as it was: the next file plays.
+TEST_P(MainFormFeedbackTest, TheWindowsThreadClearsThePictureAndSaysWhatFailed) {
+    Create();
+    Open(u"/clips/clip \u00E9.mp4");
+    platform.calls.clear();
+    Calls queued;
+    for (const libvlc_event_e type : GetParam().sent) {
+        Send(1, type);
+        queued.push_back("PostPlayerEvent " + EventName(type));
+    }
+    EXPECT_EQ(Logged(), queued);
+
+    platform.calls.clear();
+    Deliver();
+    EXPECT_EQ(Logged(), GetParam().shown);
+    EXPECT_EQ(CurrentState(), State::PlayerPresent);
+
+    platform.calls.clear();
+    Open(u"/clips/next.mp4");
+    EXPECT_EQ(Logged(), Join({"RunOpenDialog", "libvlc_media_player_stop player1",
+                             "libvlc_media_player_get_state player1",
+                             "libvlc_media_player_release player1"},
+                            Plays("/clips/next.mp4", 2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, MainFormFeedbackTest,
+    ::testing::Values(
+        Feedback{"Error", {libvlc_MediaPlayerEncounteredError}, {"ClearClientArea", Unreadable}},
+        Feedback{"EndWithoutAnyStream", {libvlc_MediaPlayerEndReached}, {"ClearClientArea", NotMedia}},
+        Feedback{"EndAfterAStream", {libvlc_MediaPlayerESAdded, libvlc_MediaPlayerEndReached},
+                 {"ClearClientArea"}},
+        Feedback{"ErrorThenEndOneDialog", {libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerEndReached},
+                 {"ClearClientArea", Unreadable, "ClearClientArea"}}),
+    [](const ::testing::TestParamInfo<Feedback>& info) { return std::string(info.param.name); });
+
+// Events still queued for a player that has gone since say nothing.
+TEST_F(MainFormTest, EventsOfAnEarlierPlayerAreDropped) {
+    Create();
+    Open(u"/clips/first.mp4");
+    Send(1, libvlc_MediaPlayerEncounteredError);
+    Open(u"/clips/second.mp4");
+    platform.calls.clear();
+    Deliver();
+    EXPECT_EQ(Logged(), Calls{});
+}
+
+// Before 3.0 the engine does not report its streams, so an end is only an
+// end; before 1.1 its events are numbered otherwise and nothing is attached.
+TEST_F(MainFormTest, OlderEnginesGiveLessFeedback) {
+    SetEngineVersion("2.2.8");
+    Create();
+    Open(u"/clips/clip.mp4");
+    EXPECT_EQ(platform.CallsStartingWith("libvlc_event_attach"),
+              (Calls{"libvlc_event_attach events1 EncounteredError", "libvlc_event_attach events1 EndReached"}));
+    Send(1, libvlc_MediaPlayerEndReached);
+    platform.calls.clear();
+    Deliver();
+    EXPECT_EQ(Logged(), Calls{"ClearClientArea"});
+}
 
 }  // namespace
