@@ -1,14 +1,26 @@
 // DemoCorvane on Linux: the application, its one window and the message loop.
+#include "CommandLine.h"
 #include "CriticalBox.h"
 #include "QtMainForm.h"
 
 #include <corvane/PosixMessagePresenter.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <malloc.h>
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName("DemoCorvane");
+    QCoreApplication::setApplicationVersion(CORVANE_VERSION);
+    // The command line is read before anything needs a display, so --help
+    // and a wrong option answer also where there is none.
+    QString file;
+    {
+        const QCoreApplication commandLine(argc, argv);
+        file = FileFromCommandLine();
+    }
+
     // glibc gives each new engine thread a malloc arena of its own and keeps
     // what is freed there, so every File > Open grew the player by megabytes.
     // One arena keeps it flat and, measured, plays as fast.
@@ -26,5 +38,7 @@ int main(int argc, char* argv[]) {
     // binding's state at the process's end.
     QtMainForm mainForm;
     mainForm.show();
+    // Played once the message loop runs, as if chosen in File > Open.
+    if (!file.isEmpty()) mainForm.OpenFileLater(file);
     return application.exec();
 }

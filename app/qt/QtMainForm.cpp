@@ -6,9 +6,15 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileDialog>
+#include <QMimeData>
+#include <QUrl>
 #include <QWindow>
+
+#include <vector>
 
 namespace {
 
@@ -16,6 +22,14 @@ namespace {
 // client area, so the stored size holds only until the frame is known.
 constexpr QPoint StoredPosition(window_description::Left, window_description::Top);
 constexpr QSize StoredOuterSize(window_description::Width, window_description::Height);
+
+// The local files among dropped URLs, in their order.
+std::vector<std::u16string> LocalFiles(const QMimeData& data) {
+    std::vector<std::u16string> files;
+    for (const QUrl& url : data.urls())
+        if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdU16String());
+    return files;
+}
 
 }  // namespace
 
@@ -41,6 +55,7 @@ QtMainForm::QtMainForm() {
         // black again; a new player's first picture comes far later.
         ui.ClientArea->repaint();
     });
+    setAcceptDrops(true);
     connect(ui.MenuFileQuit, &QAction::triggered, this, [this] { form.MenuFileQuitClick(this); });
 
     form.FormCreate(this);
@@ -79,6 +94,21 @@ bool QtMainForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void QtMainForm::OpenFileLater(const QString& path) {
+    QMetaObject::invokeMethod(
+        this, [this, file = path.toStdU16String()] { form.OpenFile(file); }, Qt::QueuedConnection);
+}
+
+void QtMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(*event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void QtMainForm::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    form.FormDropFiles(this, LocalFiles(*event->mimeData()));
+    ui.ClientArea->repaint();   // the last picture of a player gone, as after File > Open
+}
+
 corvane::NativeWindow QtMainForm::ClientWindow() {
     return static_cast<corvane::NativeWindow>(ui.ClientArea->winId());
 }
@@ -95,4 +125,14 @@ void QtMainForm::ShowErrorDialog(const std::string& text) {
 
 void QtMainForm::Close() {
     close();
+}
+
+void QtMainForm::PostPlayerEvent(const PlayerEvent& event) {
+    // From one of the engine's threads: queued for the window's.
+    QMetaObject::invokeMethod(
+        this, [this, event] { form.PlayerEventArrived(this, event); }, Qt::QueuedConnection);
+}
+
+void QtMainForm::ClearClientArea() {
+    ui.ClientArea->repaint();
 }

@@ -14,18 +14,27 @@ public:
     // Runs FormDestroy while the client area's native window still exists.
     ~QtMainForm() override;
 
+    // Plays the file once the message loop runs, as a file chosen in
+    // File > Open plays.
+    void OpenFileLater(const QString& path);
+
 protected:
     void showEvent(QShowEvent* event) override;
     // Hides the window and ends the message loop instead of closing it.
     void closeEvent(QCloseEvent* event) override;
     // Gives the window its stored outer size once the frame is known.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Local files dropped on the window play.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     corvane::NativeWindow ClientWindow() override;
     std::optional<std::u16string> RunOpenDialog() override;
     void ShowErrorDialog(const std::string& text) override;
     void Close() override;
+    void PostPlayerEvent(const PlayerEvent& event) override;
+    void ClearClientArea() override;
 
     Ui::MainForm ui;
     bool outerSizeSet = false;

@@ -1,0 +1,11 @@
+// The player's command line: options and at most one file to play.
+#pragma once
+
+#include <QString>
+
+// Reads the command line that the application object was given. --help and
+// --version print to standard output and end the process with status 0; an
+// unknown option or more than one file is named on standard error and ends
+// it with status 2. Otherwise returns the file's absolute path, or an empty
+// text when none was given.
+QString FileFromCommandLine();
