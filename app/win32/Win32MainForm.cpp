@@ -4,6 +4,7 @@
 #include "WindowDescription.h"
 
 #include <commdlg.h>
+#include <shellapi.h>
 
 #include <vector>
 
@@ -13,6 +14,25 @@ constexpr const wchar_t* ClassName = L"TMainForm";
 
 // Room for any path the file system takes, not only MAX_PATH.
 constexpr DWORD FileNameCapacity = 32768;
+
+// The window's private messages. WM_PLAYER_EVENT carries an engine event:
+// its type in wParam, the number of the player that sent it in lParam.
+constexpr UINT WM_OPEN_FILE_LATER = WM_APP + 1;
+constexpr UINT WM_PLAYER_EVENT = WM_APP + 2;
+
+// The files of a WM_DROPFILES, in their order; the drop is finished.
+std::vector<std::u16string> DroppedFiles(HDROP drop) {
+    std::vector<std::u16string> files;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::u16string name(DragQueryFileW(drop, i, nullptr, 0), u'\0');
+        DragQueryFileW(drop, i, reinterpret_cast<wchar_t*>(name.data()),
+                       static_cast<UINT>(name.size() + 1));
+        files.push_back(name);
+    }
+    DragFinish(drop);
+    return files;
+}
 
 }  // namespace
 
@@ -35,7 +55,9 @@ Win32MainForm::Win32MainForm(HINSTANCE instance) {
                     window_description::Left, window_description::Top, window_description::Width,
                     window_description::Height, nullptr,
                     LoadMenuW(instance, MAKEINTRESOURCEW(ID_MAIN_MENU)), instance, this);
-    if (window_ != nullptr) form.FormCreate(this);
+    if (window_ == nullptr) return;
+    DragAcceptFiles(window_, TRUE);
+    form.FormCreate(this);
 }
 
 Win32MainForm::~Win32MainForm() {
@@ -48,6 +70,11 @@ Win32MainForm::~Win32MainForm() {
 void Win32MainForm::Show(int showCommand) {
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
+}
+
+void Win32MainForm::OpenFileLater(std::u16string path) {
+    fileLater_ = std::move(path);
+    PostMessageW(window_, WM_OPEN_FILE_LATER, 0, 0);
 }
 
 LRESULT CALLBACK Win32MainForm::WindowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -75,6 +102,16 @@ LRESULT Win32MainForm::Handle(HWND window, UINT message, WPARAM wParam, LPARAM l
                 return 0;
             }
             break;
+        case WM_DROPFILES:
+            form.FormDropFiles(this, DroppedFiles(reinterpret_cast<HDROP>(wParam)));
+            return 0;
+        case WM_OPEN_FILE_LATER:
+            form.OpenFile(fileLater_);
+            return 0;
+        case WM_PLAYER_EVENT:
+            form.PlayerEventArrived(this, {static_cast<corvane::libvlc_event_type_t>(wParam),
+                                           static_cast<std::uint32_t>(lParam)});
+            return 0;
         case WM_CLOSE:
             // The main window: closing it ends the message loop. The window
             // itself is destroyed after the loop, by the destructor.
@@ -114,4 +151,14 @@ void Win32MainForm::ShowErrorDialog(const std::string& text) {
 
 void Win32MainForm::Close() {
     SendMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+void Win32MainForm::PostPlayerEvent(const PlayerEvent& event) {
+    // From one of the engine's threads: queued for the window's.
+    PostMessageW(window_, WM_PLAYER_EVENT, static_cast<WPARAM>(event.type),
+                 static_cast<LPARAM>(event.player));
+}
+
+void Win32MainForm::ClearClientArea() {
+    InvalidateRect(window_, nullptr, TRUE);
 }

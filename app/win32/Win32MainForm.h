@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 class Win32MainForm final : private FormHost {
 public:
     // The window class; registered once, before the first window.
@@ -22,6 +24,9 @@ public:
 
     bool Created() const { return window_ != nullptr; }
     void Show(int showCommand);
+    // Plays the file once the message loop runs, as a file chosen in
+    // File > Open plays.
+    void OpenFileLater(std::u16string path);
 
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -32,7 +37,10 @@ private:
     std::optional<std::u16string> RunOpenDialog() override;
     void ShowErrorDialog(const std::string& text) override;
     void Close() override;
+    void PostPlayerEvent(const PlayerEvent& event) override;
+    void ClearClientArea() override;
 
     HWND window_ = nullptr;
+    std::u16string fileLater_;
     TMainForm form{*this};
 };
