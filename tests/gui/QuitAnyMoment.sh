@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# DemoCorvane ends cleanly however soon it is closed after File > Open: a
+# run opens an H.264+AAC clip and closes the window, by File > Quit or by the
+# window manager's close (Alt+F4 under openbox), at one moment of a cycle:
+# 0 to 300 ms after the open dialog's Return, during playback, or at the end
+# of the clip. Every run must end with status 0 within 2 s of the close.
+# Busy loops load the machine meanwhile.
+# Usage: QuitAnyMoment.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <runs> [<busy loops>]
+# (build/linux/tests/gui/QuitAnyMoment <runs> fills in the first four)
+source "$(dirname "$0")/GuiDriver.sh"
+runs=$5
+busy=${6:-2}
+
+command -v ffmpeg >/dev/null || fail "ffmpeg is missing; run tools/setup"
+mkdir -p "$work/clips"
+# One second: the end of the clip is reached within a run.
+clip="$work/clips/c.mp4"
+ffmpeg -v error -f lavfi -i testsrc2=size=640x360:rate=25 -f lavfi -i sine=frequency=440 \
+  -t 1 -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -shortest "$clip" ||
+  fail "ffmpeg could not make the clip"
+
+# Each busy loop ends by itself once this script has ended.
+for ((i = 0; i < busy; i++)); do
+  (while kill -0 $$ 2>/dev/null; do :; done) &
+done
+
+start_display
+start_window_manager
+
+now_ms() { date +%s%3N; }
+slowest=0
+
+# The moments after Return, in seconds: soon, during playback, at the end.
+moments=(0 0.05 0.1 0.15 0.2 0.3 0.6 0.95 1.1)
+for ((run = 1; run <= runs; run++)); do
+  moment=${moments[run % ${#moments[@]}]}
+  how=$((run / ${#moments[@]} % 2 == 0 ? 0 : 1))   # 0: File > Quit, 1: the window manager
+  start_player CORVANE_REGISTRY="$work/no-registry.reg"
+  main=$(wait_window '^DemoCorvane$' 60)
+  poll 10 has_focus "$main" || fail "run $run: the main window has no focus"
+  menu "$main" 1
+  dialog=$(wait_window '^Open$' 20)
+  poll 10 has_focus "$dialog" || fail "run $run: the open dialog has no focus"
+  xdotool type --delay 10 -- "$clip"
+  xdotool key ctrl+a ctrl+c
+  field_holds_path() { [ "$(clipboard)" = "$clip" ]; }
+  poll 3 field_holds_path || fail "run $run: the file name field holds '$(clipboard)'"
+  if [ "$how" -eq 0 ]; then
+    what="File > Quit $moment s after Return"
+    close_now() { xdotool mousemove --window "$main" 15 9 click 1 sleep 0.05 key Down Down Return; }
+  else
+    what="the window manager's close $moment s after Return"
+    close_now() { xdotool key alt+F4; }
+  fi
+  xdotool key Return sleep "$moment"
+  close_now
+  closed=$(now_ms)
+  # A close sent while the dialog was still closing may be lost, or leave
+  # the File menu open: the menu goes and the close comes again.
+  taken() { ! player_running || ! window_visible '^DemoCorvane$'; }
+  for attempt in 1 2 3; do
+    poll 1 taken && break
+    [ "$attempt" -lt 3 ] || fail "run $run ($what): the close was not taken"
+    xdotool key Escape sleep 0.3
+    close_now
+    closed=$(now_ms)
+  done
+  while player_running; do
+    [ $(($(now_ms) - closed)) -le 2000 ] || fail "run $run ($what): still running 2 s after the close"
+    sleep 0.02
+  done
+  took=$(($(now_ms) - closed))
+  status=0
+  wait "$player_pid" || status=$?
+  player_pid=""
+  [ "$status" -eq 0 ] || fail "run $run ($what): status $status"
+  [ "$took" -le 2000 ] || fail "run $run ($what): ended $took ms after the close"
+  slowest=$((took > slowest ? took : slowest))
+done
+echo "$runs runs: every one ended with status 0, at most $slowest ms after the close"
