@@ -3,17 +3,19 @@
 # WindowProbe.exe reads what the windows show. Runs with DISPLAY on an Xvfb
 # of its own (with-xvfb) and WINEPREFIX on a prefix of its own (wine-run).
 #
-#   DemoCorvaneTest.sh SCENARIO WORK_DIR PLAYER_EXE PROBE_EXE [REGISTRY_FILE]
+#   DemoCorvaneTest.sh SCENARIO WORK_DIR PLAYER_EXE PROBE_EXE [REGISTRY_FILE [DROP_FILES]]
 #
-# SCENARIO: no-engine, engine-1.0 or engine-2.1; REGISTRY_FILE registers the
-# engine. WORK_DIR receives the stub engine's call log and, when a step
-# fails, a screenshot of the screen.
+# SCENARIO: no-engine, engine-1.0, engine-2.1, command-line, drop or
+# error-event; REGISTRY_FILE registers the engine; DROP_FILES is the host's
+# drag-and-drop source (tests/gui/DropFiles.cpp). WORK_DIR receives the stub
+# engine's call log and, when a step fails, a screenshot of the screen.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
 scenario=$1
 player=$(realpath "$3")
 probe_exe=$(realpath "$4")
 registry=${5:-}
+drop_files=${6:-}
 here=$(cd "$(dirname "$0")" && pwd)
 e2e_start "$2"
 
@@ -21,6 +23,9 @@ windows_path() { local path=$1; echo "Z:${path//\//\\}"; }
 log=$work/stub.log
 clip=$work/clip.mp4
 echo "not really a clip: the stub engine does not read it" >"$clip"
+# A name that no ANSI code page holds whole: Cyrillic, Greek and a snowman.
+wide_clip="$work/клип ψ ☃.mp4"
+cp "$clip" "$wide_clip"
 player_pid=
 
 # --- reading and driving the windows --------------------------------------------
@@ -114,6 +119,8 @@ close_and_wait() {
 }
 
 logged() { grep -q "^$1" "$log" 2>/dev/null; }
+# logged_line LINE: the log holds exactly this line.
+logged_line() { tr -d '\r' <"$log" | grep -qxF "$1"; }
 
 expect_log() {
     local expected
@@ -131,7 +138,10 @@ read_description window_probe
 wine regedit /S "$(windows_path "$here/unmanaged-windows.reg")"
 if [ -n "$registry" ]; then wine regedit /S "$(windows_path "$registry")"; fi
 
-spawn player_pid player env CORVANE_STUB_LOG="$(windows_path "$log")" wine "$player"
+# The file named on the command line, if the scenario gives one.
+arguments=()
+[ "$scenario" != command-line ] || arguments=("$(windows_path "$wide_clip")")
+spawn player_pid player env CORVANE_STUB_LOG="$(windows_path "$log")" wine "$player" "${arguments[@]}"
 
 case $scenario in
     no-engine)
@@ -160,12 +170,42 @@ case $scenario in
         wait_for 30 "the engine got no libvlc_media_release" logged libvlc_media_release
         close_and_wait window
         expect_log libvlc_get_version libvlc_new \
-            libvlc_media_new_path libvlc_media_player_new_from_media \
+            "libvlc_media_new_path $(windows_path "$clip")" libvlc_media_player_new_from_media \
             libvlc_video_set_key_input libvlc_video_set_mouse_input \
-            "libvlc_media_player_set_hwnd $main_window" libvlc_media_player_play \
-            libvlc_media_release \
+            "libvlc_media_player_set_hwnd $main_window" \
+            libvlc_media_player_event_manager libvlc_event_attach libvlc_event_attach \
+            libvlc_media_player_play libvlc_media_release \
             libvlc_media_player_stop libvlc_media_player_get_state \
             libvlc_media_player_release libvlc_release
+        ;;
+    command-line)
+        # Played once the window shows, as if chosen in File > Open: the
+        # name reaches the engine as UTF-8.
+        check_main_window
+        wait_for 30 "the engine got no libvlc_media_release" logged libvlc_media_release
+        logged_line "libvlc_media_new_path $(windows_path "$wide_clip")" ||
+            fail "the engine got another path: $(grep media_new_path "$log")"
+        close_and_wait menu
+        ;;
+    drop)
+        # Two files dragged from the host onto the client area: the first plays.
+        check_main_window
+        x_window=$(xdotool search --onlyvisible --name "^$window_caption\$" | head -n 1)
+        "$drop_files" "$x_window" 200 200 "$wide_clip" "$clip" || fail "the drop was not taken"
+        wait_for 30 "the engine got no libvlc_media_release" logged libvlc_media_release
+        [ "$(grep -c media_new_path "$log")" = 1 ] &&
+            logged_line "libvlc_media_new_path $(windows_path "$wide_clip")" ||
+            fail "the engine got other paths: $(grep media_new_path "$log")"
+        close_and_wait window
+        ;;
+    error-event)
+        # The engine reports from a thread of its own that it cannot play
+        # the file: the window names it in the error dialog and stays usable.
+        check_main_window
+        menu_file Open
+        choose_clip
+        answer_box "$error_caption" "Cannot play clip.mp4: the engine could not open or read it."
+        close_and_wait menu
         ;;
     *)
         fail "unknown scenario"
