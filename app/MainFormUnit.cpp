@@ -36,12 +36,11 @@ std::string EngineStartFailure() {
         std::u16string wide;
         corvane::Utf8ToWide(reason, wide);   // the engine's texts are UTF-8
         text += ": " + corvane::CurrentPlatform().WideToAnsi(wide);
-    } else {
-        text += '.';
     }
+    if (text.back() != '.') text += '.';
 #ifndef _WIN32
     // What it nearly always is on Linux: the engine finds none of its plugins.
-    text += "\nVLC's plugins may be missing: they come with the package vlc-plugin-base.";
+    text += " VLC's plugins may be missing: they come with the package vlc-plugin-base.";
 #endif
     return text;
 }

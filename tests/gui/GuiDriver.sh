@@ -34,7 +34,9 @@ write_registry() {
 }
 
 # Starts the player as a new user would, with a home of its own and no
-# session services to reach, so nothing outlives the test.
+# session services to reach, so nothing outlives the test. The arguments are
+# the environment's settings; player_arguments, the player's command line.
+player_arguments=()
 start_player() {
   mkdir -p "$work/home" "$work/runtime"
   chmod 700 "$work/runtime"
@@ -43,7 +45,7 @@ start_player() {
     HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
     PULSE_SERVER="unix:$work/no-sound-server" \
-    "$@" "$player"
+    "$@" "$player" "${player_arguments[@]}"
 }
 
 player_running() { running "$player_pid"; }

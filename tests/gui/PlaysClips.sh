@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # DemoCorvane with the real engine: File > Open plays a clip in the client
-# area; a file that the engine cannot play stops it and shows nothing; a
-# second clip then plays in the same window, and File > Quit ends the player
-# with status 0.
+# area; a file that the engine cannot play stops it and the error dialog
+# names the file; a second clip then plays in the same window, and
+# File > Quit ends the player with status 0.
 # Usage: PlaysClips.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe> <player.png>
 source "$(dirname "$0")/GuiDriver.sh"
 picture=$6
@@ -35,11 +35,13 @@ poll 60 shows_bars first-clip "${first_bars[@]}" || fail "the first clip does no
 import -window "$main" "$picture"
 
 # A file that the engine cannot play: once the engine has given up on it (a
-# few seconds), the first clip is gone from the client area, nothing is shown
-# instead, and the window goes on.
+# few seconds), the first clip is gone from the client area, the error
+# dialog names the file, and after OK the window goes on.
 open_file "$main" "$unplayable"
-sleep 3
-[ "$(top_windows)" = "$main" ] || fail "a window appeared for a file the engine cannot play: $(top_windows)"
+box=$(wait_window "^$error_caption\$" 30)
+check_box "$box" "$error_caption" "Cannot play not a clip\.y4m: .+\."
+xdotool key Return
+wait_gone "^$error_caption\$" 10 "the error dialog"
 player_running || fail "the player ended on a file the engine cannot play"
 poll 10 shows_bars unplayable 000000 || fail "the client area is not black after a file the engine cannot play"
 

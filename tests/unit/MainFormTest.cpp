@@ -419,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
 #ifdef _WIN32
 constexpr const char* PluginHint = "";
 #else
-constexpr const char* PluginHint = "\nVLC's plugins may be missing: they come with the package vlc-plugin-base.";
+constexpr const char* PluginHint = " VLC's plugins may be missing: they come with the package vlc-plugin-base.";
 #endif
 
 struct StartFailure {
@@ -455,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StartFailure{"WithItsMessage", "3.0.24", "no plugins found",
                      {"libvlc_new", "libvlc_errmsg",
-                      "ShowErrorDialog The media engine could not start: no plugins found"}},
+                      "ShowErrorDialog The media engine could not start: no plugins found."}},
         StartFailure{"WithoutAMessage", "3.0.24", nullptr,
                      {"libvlc_new", "libvlc_errmsg", "ShowErrorDialog The media engine could not start."}},
         StartFailure{"EmptyMessage", "2.1.0", "",
