@@ -80,7 +80,7 @@ void QtMainForm::closeEvent(QCloseEvent* event) {
     // player, and only then are the native windows destroyed.
     event->ignore();
     hide();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);   // not quit(): that would ask the windows to close again
 }
 
 bool QtMainForm::eventFilter(QObject* watched, QEvent* event) {
