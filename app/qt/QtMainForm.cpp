@@ -55,8 +55,8 @@ QtMainForm::QtMainForm() {
         // black again; a new player's first picture comes far later.
         ui.ClientArea->repaint();
     });
-    setAcceptDrops(true);
     connect(ui.MenuFileQuit, &QAction::triggered, this, [this] { form.MenuFileQuitClick(this); });
+    setAcceptDrops(true);   // local files dropped on the window play
 
     form.FormCreate(this);
 }
