@@ -195,8 +195,8 @@ enum libvlc_track_type_t {
 // --- events --------------------------------------------------------------------
 // The numbers of libVLC 3.0. Engines from 1.1.0 on number their events the
 // same way: each category starts at its own base and new events are only
-// appended to a category. An engine never sends, nor lets a caller attach
-// to, an event newer than itself; among those used most, that is
+// appended to a category. An engine never sends an event newer than itself
+// and may refuse to attach to one; among those used most, that is
 // libvlc_MediaPlayerVout (2.0.0), libvlc_MediaPlayerScrambledChanged (2.2.0)
 // and everything from libvlc_MediaPlayerESAdded to
 // libvlc_MediaPlayerChapterChanged (3.0.0).
