@@ -16,8 +16,9 @@ std::u16string FileFromCommandLine() {
     if (arguments == nullptr) return {};
     std::u16string file;
     if (count > 1) {
-        std::vector<wchar_t> full(GetFullPathNameW(arguments[1], 0, nullptr, nullptr) + 1, L'\0');
-        if (GetFullPathNameW(arguments[1], static_cast<DWORD>(full.size()), full.data(), nullptr) != 0)
+        const DWORD size = GetFullPathNameW(arguments[1], 0, nullptr, nullptr) + 1;
+        std::vector<wchar_t> full(size, L'\0');
+        if (GetFullPathNameW(arguments[1], size, full.data(), nullptr) != 0)
             file = reinterpret_cast<const char16_t*>(full.data());
     }
     LocalFree(arguments);

@@ -29,7 +29,8 @@ Atom Intern(const char* name) { return XInternAtom(display, name, False); }
 std::string FileUri(const std::string& path) {
     std::string uri = "file://";
     for (const unsigned char c : path) {
-        if (std::isalnum(c) || std::string("-._~/").find(static_cast<char>(c)) != std::string::npos) {
+        if (std::isalnum(c) ||
+            std::string("-._~/").find(static_cast<char>(c)) != std::string::npos) {
             uri += static_cast<char>(c);
         } else {
             char escaped[4];
@@ -94,7 +95,8 @@ int main(int argc, char* argv[]) {
     unsigned long count, after;
     unsigned char* value = nullptr;
     if (XGetWindowProperty(display, target, aware, 0, 1, False, XA_ATOM, &type, &format, &count,
-                           &after, &value) != Success || count == 0)
+                           &after, &value) != Success ||
+        count == 0)
         return Fail("the window does not take drops (no XdndAware)");
     const long version = std::min(OurVersion, *reinterpret_cast<long*>(value));
     XFree(value);

@@ -101,10 +101,10 @@ STUB_EXPORT void libvlc_media_player_set_hwnd(void* mediaPlayer, void* drawable)
 #ifdef STUB_LOGS_PATH
 #undef libvlc_media_new_path
 /* Logged as "libvlc_media_new_path <path>", the path's bytes as given. */
-STUB_EXPORT void* libvlc_media_new_path(void* instance, const char* path);
-STUB_EXPORT void* libvlc_media_new_path(void* instance, const char* path) {
+STUB_EXPORT void* libvlc_media_new_path(void* engine, const char* path);
+STUB_EXPORT void* libvlc_media_new_path(void* engine, const char* path) {
     char line[1024];
-    (void)instance;
+    (void)engine;
     snprintf(line, sizeof line, "libvlc_media_new_path %s", path);
     LogCall(line);
     return &media;

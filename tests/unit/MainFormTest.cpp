@@ -463,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(
         // libvlc_errmsg holds its stand-in there, which is not asked.
         StartFailure{"EngineOlderThan110", "1.0.5", "not asked",
                      {"libvlc_new", "ShowErrorDialog The media engine could not start."}}),
-    [](const ::testing::TestParamInfo<StartFailure>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StartFailure>& test) { return std::string(test.param.name); });
 
 // --- engine ready and player present -------------------------------------------------
 
@@ -716,7 +716,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"ClearClientArea"}},
         Feedback{"ErrorThenEndOneDialog", {libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerEndReached},
                  {"ClearClientArea", Unreadable, "ClearClientArea"}}),
-    [](const ::testing::TestParamInfo<Feedback>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Feedback>& test) { return std::string(test.param.name); });
 
 // Events still queued for a player that has gone since say nothing.
 TEST_F(MainFormTest, EventsOfAnEarlierPlayerAreDropped) {
