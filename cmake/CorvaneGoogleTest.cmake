@@ -1,8 +1,5 @@
 # GoogleTest: Debian's build on the host; for a cross build, Debian's
 # GoogleTest sources compiled with the cross compiler.
-if(NOT BUILD_TESTING)
-  return()
-endif()
 if(CMAKE_CROSSCOMPILING)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

@@ -7,8 +7,23 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QIcon>
 
 #include <malloc.h>
+
+namespace {
+
+// Every size of the icon rendered into the resources, so each place (title
+// bar, task switcher) gets a sharp one.
+QIcon WindowIcon() {
+    QIcon icon;
+    QDirIterator files(":/icons", QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) icon.addFile(files.next());
+    return icon;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName("DemoCorvane");
@@ -32,6 +47,9 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     corvane::SetMessagePresenter(ShowCriticalBox);
+    application.setWindowIcon(WindowIcon());
+    // The installed desktop entry, which names the icon to desktops.
+    QGuiApplication::setDesktopFileName(DEMOCORVANE_APP_ID);
 
     // FormCreate loads the engine and creates its instance. The form is
     // destroyed (FormDestroy) before the application, and both before the

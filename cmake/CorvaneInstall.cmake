@@ -1,0 +1,56 @@
+# Install rules of the binding, all in the component "dev": the library, its
+# headers, the CMake package and the pkg-config file. A static and a shared
+# build may be installed into one prefix (the .deb holds both): each brings
+# its own export file, and CorvaneConfig.cmake chooses between them.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+if(BUILD_SHARED_LIBS)
+  set(form Shared)
+else()
+  set(form Static)
+endif()
+set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Corvane)
+
+install(TARGETS corvane_binding EXPORT Corvane${form}Targets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT dev)
+# The POSIX layer's presenter hook has no definition in a Windows build.
+if(WIN32)
+  set(other_platform_headers PATTERN PosixMessagePresenter.h EXCLUDE)
+endif()
+install(DIRECTORY binding/include/corvane ${PROJECT_BINARY_DIR}/binding/include/corvane
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev ${other_platform_headers})
+
+install(EXPORT Corvane${form}Targets NAMESPACE Corvane::
+  DESTINATION ${package_dir} COMPONENT dev)
+configure_package_config_file(cmake/CorvaneConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/CorvaneConfig.cmake
+  INSTALL_DESTINATION ${package_dir})
+# 0.x: a new minor version may break the interface.
+if(PROJECT_VERSION_MAJOR EQUAL 0)
+  set(compatibility SameMinorVersion)
+else()
+  set(compatibility SameMajorVersion)
+endif()
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/CorvaneConfigVersion.cmake
+  COMPATIBILITY ${compatibility})
+install(FILES
+  ${PROJECT_BINARY_DIR}/CorvaneConfig.cmake
+  ${PROJECT_BINARY_DIR}/CorvaneConfigVersion.cmake
+  DESTINATION ${package_dir} COMPONENT dev)
+
+# pkg-config: relative to the file's own place, so the prefix can move.
+file(RELATIVE_PATH pc_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+if(WIN32)
+  set(pc_libs_private "-ladvapi32 -luser32")
+elseif(CMAKE_DL_LIBS)
+  set(pc_libs_private "-l${CMAKE_DL_LIBS}")
+endif()
+if(WIN32 AND NOT BUILD_SHARED_LIBS)
+  set(pc_cflags " -DCORVANE_STATIC_DEFINE")
+endif()
+configure_file(cmake/corvane.pc.in ${PROJECT_BINARY_DIR}/corvane.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/corvane.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)

@@ -1,0 +1,23 @@
+# Install rules of the player, included by app/CMakeLists.txt, all in the component "player". Linux: the
+# program, its desktop entry, its icon in every size and its AppStream
+# metainfo, as a desktop finds them below the prefix. Windows: the program
+# with the README and the licence beside it, for the .zip.
+include(GNUInstallDirs)
+
+if(WIN32)
+  install(TARGETS DemoCorvane RUNTIME DESTINATION . COMPONENT player)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT player)
+  return()
+endif()
+
+set(app_id ${DEMOCORVANE_APP_ID})
+install(TARGETS DemoCorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT player)
+install(FILES qt/${app_id}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT player)
+configure_file(qt/${app_id}.metainfo.xml ${CMAKE_CURRENT_BINARY_DIR}/${app_id}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${app_id}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT player)
+install(DIRECTORY ${DEMOCORVANE_ICON_THEME}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons COMPONENT player)
+install(FILES ${DEMOCORVANE_ICON_SVG} RENAME ${app_id}.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT player)
