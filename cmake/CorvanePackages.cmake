@@ -16,10 +16,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL dev player)
 
 if(WIN32)
+  # The player alone, in one folder named like the archive.
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
-  set(CPACK_COMPONENTS_ALL player)
-  set(CPACK_ARCHIVE_PLAYER_FILE_NAME DemoCorvane-${PROJECT_VERSION}-win32)
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};Corvane;player;/")
+  set(CPACK_PACKAGE_FILE_NAME DemoCorvane-${PROJECT_VERSION}-win32)
   include(CPack)
   return()
 endif()
