@@ -115,14 +115,14 @@ std::int32_t ReadVersionNumber(const char*& cursor) {
 
 // --- loading -----------------------------------------------------------------------
 
-ProcAddress detail::FindEntryPoint(const char* name) {
+bool ResolveEntryPoint(ProcAddress& slot, const char* name) {
     // Only called while an engine is loaded; without one, the name counts as
     // missing rather than being looked up in the process's own modules (which
     // a null handle means to dlsym and GetProcAddress).
-    const ProcAddress address =
-        EngineHandle != nullptr ? CurrentPlatform().FindExport(EngineHandle, name) : nullptr;
-    if (address == nullptr) EngineLastError = std::string("Procedure \"") + name + "\" not found!";
-    return address;
+    slot = EngineHandle != nullptr ? CurrentPlatform().FindExport(EngineHandle, name) : nullptr;
+    // The result is stored even when null: a miss replaces a fallback routine.
+    if (slot == nullptr) EngineLastError = std::string("Procedure \"") + name + "\" not found!";
+    return slot != nullptr;
 }
 
 void LoadEngineLibrary(const std::string& directory) {

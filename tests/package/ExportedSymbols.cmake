@@ -1,6 +1,7 @@
 # cmake -P script: the shared library exports Corvane's public API and
 # nothing else: no corvane::detail, no fallback routine, nothing of the
 # C++ runtime.   -DLIBRARY=<libcorvane.so>
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND nm -D --defined-only --demangle ${LIBRARY}
   OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX REPLACE "\n$" "" symbols "${symbols}")

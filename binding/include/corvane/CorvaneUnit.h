@@ -1,10 +1,32 @@
-// Corvane: finds, loads and version-checks the libVLC engine at run time and
-// fills a table of its entry points. Nothing here links against libVLC.
-// The whole public API; each part also has a header of its own.
+/// @file
+/// Corvane: finds, loads and version-checks the libVLC engine at run time and
+/// fills a table of its entry points. Nothing here links against libVLC.
+/// The whole public API; each part also has a header of its own.
+///
+/// @mainpage Corvane
+///
+/// Corvane finds an installed libVLC, loads it at run time instead of
+/// linking it, checks its version and fills corvane::EntryPoints, a table of
+/// 246 entry points. Include `<corvane/CorvaneUnit.h>`, call
+/// corvane::LoadEngineFromInstallation() once at start-up and test
+/// corvane::EngineLastError: empty means every slot of the table can be
+/// called.
+///
+/// - EngineLoader.h: the binding's state, loading and the version check
+/// - EntryPointTable.h: the table, its rows and what each slot holds
+/// - TextConversion.h: UTF-16 and UTF-8
+/// - Platform.h: the seam between the binding and the operating system
+/// - libvlc_types.h: the engine's C types, declared by Corvane
+/// - Version.h: the version of these headers
+///
+/// Threads: loading is not thread-safe and is meant for start-up, on one
+/// thread, before other threads use the table. Calls through the table are
+/// then as thread-safe as the engine's own functions.
 #pragma once
 
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>
 #include <corvane/Platform.h>
 #include <corvane/TextConversion.h>
+#include <corvane/Version.h>
 #include <corvane/libvlc_types.h>

@@ -1,8 +1,16 @@
-// The table of the engine's entry points, generated from EntryPoints.def: its
-// slots, their resolution and reset, the fallback routines' message, the
-// player window, and introspection over the rows.
+/// @file
+/// The table of the engine's entry points, generated from EntryPoints.def: its
+/// slots, their resolution and reset, the fallback routines' message, the
+/// player window, and introspection over the rows.
+///
+/// The table is written only while the engine loads (LoadEngineLibrary(), at
+/// start-up, not thread-safe) and only read afterwards. A call through a slot
+/// is then as thread-safe as the engine's own function: see libVLC's
+/// documentation of each. A fallback routine blocks its caller's thread in a
+/// modal box.
 #pragma once
 
+#include <corvane/Export.h>
 #include <corvane/Platform.h>
 #include <corvane/libvlc_types.h>
 
@@ -12,39 +20,82 @@
 
 namespace corvane {
 
-// One member per entry point, named exactly after it, typed with its C
-// signature. The process-wide instance starts zero-filled: every slot null.
+/// One member per entry point of EntryPoints.def, named exactly after it and
+/// typed with its C signature, in resolution order.
+///
+/// A slot holds null, the engine's own function, or (for the 68 entry points
+/// newer than 1.0.0) a fallback routine that shows which libVLC version the
+/// call needs and returns a neutral result.
 struct EntryPointTable {
 #define CORVANE_ENTRY(group, name, result, parameters, fallback) result(*name) parameters;
 #include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
 };
-extern EntryPointTable EntryPoints;
 
-namespace detail {
-// Looks `name` up in the loaded engine; on a miss, names it in EngineLastError.
-ProcAddress FindEntryPoint(const char* name);
-}  // namespace detail
+/// The process-wide table. Every slot is null at process start; after a load
+/// that left EngineLastError empty, every slot can be called.
+CORVANE_EXPORT extern EntryPointTable EntryPoints;
 
+/// Looks `name` up among the loaded engine's exports and stores the result in
+/// `slot`, also when it is null; on a miss EngineLastError becomes
+/// `Procedure "<name>" not found!`. Returns whether the engine exports the
+/// name. Without a loaded engine every name counts as missing.
+///
+/// The untyped step of the template below. Meant for the loading road, like
+/// it: not thread-safe.
+CORVANE_EXPORT bool ResolveEntryPoint(ProcAddress& slot, const char* name);
+
+/// Looks `name` up in the loaded engine and stores the result in `slot`, any
+/// slot of the table, cast to its type; see the untyped overload.
 template <class Slot>
 bool ResolveEntryPoint(Slot& slot, const char* name) {
-    // The result is stored even when null: a miss replaces a fallback routine.
-    slot = reinterpret_cast<Slot>(detail::FindEntryPoint(name));
-    return slot != nullptr;
+    ProcAddress address = nullptr;
+    const bool found = ResolveEntryPoint(address, name);
+    slot = reinterpret_cast<Slot>(address);
+    return found;
 }
 
-void ResetEntryPoints(bool force);
-void ReportMissingVersion(const std::string& name, const std::string& version);
+/// Sets the version query and every ungated slot to null and every gated slot
+/// to its fallback routine. With `force` false, does nothing while an engine
+/// is loaded. LoadEngineLibrary() calls it; not thread-safe.
+CORVANE_EXPORT void ResetEntryPoints(bool force);
 
-using NativeWindow = std::uintptr_t;    // HWND on Windows, X11 window id on Linux
-void SetPlayerWindow(libvlc_media_player_t* player, NativeWindow window);
+/// Shows the "require libvlc" box, `<name> require libvlc <version>`, under
+/// the caption "libvlc", and returns once the user has dismissed it. Every
+/// fallback routine calls it. Thread-safe as far as the platform's box is
+/// (Windows: MessageBoxA; Linux: the installed presenter).
+CORVANE_EXPORT void ReportMissingVersion(const std::string& name, const std::string& version);
+
+/// A native window handle: HWND on Windows, X11 window id on Linux.
+using NativeWindow = std::uintptr_t;
+
+/// Hands `window` to `player` as the window to draw the video into
+/// (libvlc_media_player_set_hwnd on Windows, _set_xwindow on Linux). Call it
+/// before playback starts, after a successful load.
+CORVANE_EXPORT void SetPlayerWindow(libvlc_media_player_t* player, NativeWindow window);
 
 // --- introspection, in resolution order (libvlc_get_version first) ----------
 
-enum class SlotState { Null, Engine, Fallback };
-std::size_t EntryPointCount();
-const char* EntryPointName(std::size_t index);
-const char* EntryPointVersion(std::size_t index);   // "" for the version query and ungated rows
-SlotState EntryPointState(std::size_t index);
+/// What a slot of the table holds.
+enum class SlotState {
+    Null,      ///< nothing: not resolved (yet), or missing from the engine
+    Engine,    ///< the engine's own function
+    Fallback   ///< the fallback routine: the engine is older than the entry point
+};
+
+/// The number of rows of the table: 246. Thread-safe.
+CORVANE_EXPORT std::size_t EntryPointCount();
+
+/// The name of row `index`, in resolution order; nullptr past the last row.
+/// Thread-safe.
+CORVANE_EXPORT const char* EntryPointName(std::size_t index);
+
+/// The libVLC version that row `index` needs ("1.1.0" … "2.1.0"); "" for the
+/// version query and the ungated rows; nullptr past the last row. Thread-safe.
+CORVANE_EXPORT const char* EntryPointVersion(std::size_t index);
+
+/// What the slot of row `index` holds now; Null past the last row. Reads the
+/// table: safe from any thread once loading is over.
+CORVANE_EXPORT SlotState EntryPointState(std::size_t index);
 
 }  // namespace corvane

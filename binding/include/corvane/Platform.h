@@ -1,93 +1,120 @@
-// The seam between the binding's logic and the operating system. The logic
-// calls only these operations, so tests can put a fake platform in place.
-// Method names avoid the Win32 ones: windows.h turns those into macros.
+/// @file
+/// The seam between the binding's logic and the operating system. The logic
+/// calls only these operations, so tests can put a fake platform in place.
+/// Method names avoid the Win32 ones: windows.h turns those into macros.
 #pragma once
+
+#include <corvane/Export.h>
 
 #include <cstdint>
 #include <string>
 
 namespace corvane {
 
-// An export as the loader hands it over, before it is cast to its slot's type.
+/// An export as the loader hands it over, before it is cast to its slot's type.
 using ProcAddress = void (*)();
 
-class Platform {
+/// The operating-system operations that the binding's logic uses, and
+/// nothing else of the system. Derive from it to put a fake platform in
+/// place (InstallPlatform()); the numbers and answers are Win32's on every
+/// platform.
+///
+/// The binding calls a platform on the thread that loads the engine, and
+/// ShowErrorBox() and SleepMilliseconds() on any thread that reaches them.
+class CORVANE_EXPORT Platform {
 public:
-    using RegistryKey = void*;
-    using SearchHandle = void*;
-    using ModuleHandle = void*;
-    using ProcAddress = corvane::ProcAddress;
+    using RegistryKey = void*;    ///< an open registry key
+    using SearchHandle = void*;   ///< a directory search in progress
+    using ModuleHandle = void*;   ///< a loaded library
+    using ProcAddress = corvane::ProcAddress;   ///< an export, untyped
 
+    /// The attribute bit of a directory, as FoundEntry::attributes has it.
     static constexpr std::uint32_t DirectoryAttribute = 0x10;
+    /// What a directory search found.
     struct FoundEntry {
-        std::uint32_t attributes = 0;
-        std::string name;   // bare name, no directory part
+        std::uint32_t attributes = 0;   ///< Win32 attribute bits (DirectoryAttribute)
+        std::string name;               ///< bare name, no directory part
+        /// Whether the entry is a directory.
         bool IsDirectory() const { return (attributes & DirectoryAttribute) != 0; }
     };
 
-    // Registry value types and access rights, with their Windows values.
-    static constexpr std::uint32_t KeyRead = 0x20019;
-    static constexpr std::uint32_t StringValue = 1;          // REG_SZ
-    static constexpr std::uint32_t ExpandStringValue = 2;    // REG_EXPAND_SZ
-    static constexpr std::uint32_t BinaryValue = 3;          // REG_BINARY
-    static constexpr std::uint32_t NumberValue = 4;          // REG_DWORD
-    // The registry operations' answers, with their Win32 numbers.
-    static constexpr std::int32_t ErrorFileNotFound = 2;     // ERROR_FILE_NOT_FOUND
-    static constexpr std::int32_t ErrorInvalidHandle = 6;    // ERROR_INVALID_HANDLE
-    static constexpr std::int32_t ErrorMoreData = 234;       // ERROR_MORE_DATA
+    static constexpr std::uint32_t KeyRead = 0x20019;          ///< access right KEY_READ
+    static constexpr std::uint32_t StringValue = 1;            ///< value type REG_SZ
+    static constexpr std::uint32_t ExpandStringValue = 2;      ///< value type REG_EXPAND_SZ
+    static constexpr std::uint32_t BinaryValue = 3;            ///< value type REG_BINARY
+    static constexpr std::uint32_t NumberValue = 4;            ///< value type REG_DWORD
+    static constexpr std::int32_t ErrorFileNotFound = 2;       ///< answer ERROR_FILE_NOT_FOUND
+    static constexpr std::int32_t ErrorInvalidHandle = 6;      ///< answer ERROR_INVALID_HANDLE
+    static constexpr std::int32_t ErrorMoreData = 234;         ///< answer ERROR_MORE_DATA
 
     virtual ~Platform() = default;
 
-    // The engine library's file name ("libvlc.dll", "libvlc.so") and the
-    // separator that joins a directory to a name.
+    /// The engine library's file name: "libvlc.dll", "libvlc.so".
     virtual std::string EngineLibraryName() const = 0;
+    /// The separator that joins a directory to a name: '\' or '/'.
     virtual char PathSeparator() const = 0;
 
-    // Registry below HKEY_LOCAL_MACHINE; zero means success, as in Win32.
-    // QueryKeyValue fills at most `size` bytes of `data` and sets `type`;
-    // a value that does not fit gives a non-zero answer.
+    /// Opens `subKey` below HKEY_LOCAL_MACHINE with `access`; zero means
+    /// success, as in Win32, and sets `key`.
     virtual std::int32_t OpenMachineKey(const std::string& subKey, std::uint32_t access,
                                         RegistryKey& key) = 0;
+    /// Reads value `name` of `key`: fills at most `size` bytes of `data` and
+    /// sets `type` and `size`; zero means success. A value that does not fit
+    /// gives a non-zero answer.
     virtual std::int32_t QueryKeyValue(RegistryKey key, const std::string& name,
                                        std::uint32_t& type, unsigned char* data,
                                        std::uint32_t& size) = 0;
+    /// Closes a key that OpenMachineKey() opened.
     virtual void CloseKey(RegistryKey key) = 0;
 
-    // First entry that matches a path or a wildcard pattern, every kind of
-    // entry accepted; nullptr when nothing matched. Every search that
-    // returned a handle is ended with EndSearch.
+    /// The first entry that matches a path or a wildcard pattern, every kind
+    /// of entry accepted; nullptr when nothing matched. Every search that
+    /// returned a handle is ended with EndSearch().
     virtual SearchHandle FindFirstEntry(const std::string& pattern, FoundEntry& entry) = 0;
+    /// Ends a search that FindFirstEntry() began.
     virtual void EndSearch(SearchHandle search) = 0;
 
-    // False when the current directory could not be read whole.
+    /// Reads the process's current directory; false when it could not be
+    /// read whole.
     virtual bool ReadCurrentDirectory(std::string& directory) = 0;
+    /// Makes `directory` the process's current directory; false on failure.
     virtual bool ChangeCurrentDirectory(const std::string& directory) = 0;
-    // `path` made absolute against the current directory; unchanged when it
-    // is absolute already or cannot be resolved.
+    /// `path` made absolute against the current directory; unchanged when it
+    /// is absolute already or cannot be resolved.
     virtual std::string FullPath(const std::string& path) = 0;
 
-    // Library loading: nullptr on failure, with LastErrorNumber telling why.
+    /// Loads a library by full path or bare name; nullptr on failure, with
+    /// LastErrorNumber() telling why.
     virtual ModuleHandle LoadModule(const std::string& path) = 0;
+    /// The error number of the last failed LoadModule().
     virtual std::uint32_t LastErrorNumber() = 0;
+    /// The export `name` of `module`, or nullptr.
     virtual ProcAddress FindExport(ModuleHandle module, const char* name) = 0;
 
-    // A modal box owned by no window, with an error icon and one OK button;
-    // returns once the user has dismissed it.
+    /// A modal box owned by no window, with an error icon and one OK button;
+    /// returns once the user has dismissed it.
     virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+    /// Blocks the calling thread for `milliseconds`.
     virtual void SleepMilliseconds(std::uint32_t milliseconds) = 0;
 
-    // UTF-16 to the ANSI code page; unrepresentable characters become the
-    // platform's default character.
+    /// UTF-16 to the ANSI code page; unrepresentable characters become the
+    /// platform's default character.
     virtual std::string WideToAnsi(const std::u16string& text) = 0;
 };
 
-// The operating system's own platform; each platform layer defines it.
-Platform& SystemPlatform();
-// The process-wide platform: the operating system's own unless a test has
-// installed another.
-Platform& CurrentPlatform();
-// Makes `platform` the process-wide one (nullptr: the operating system's
-// again) and returns the one it replaces.
-Platform* InstallPlatform(Platform* platform);
+/// The operating system's own platform; each platform layer defines it.
+CORVANE_EXPORT Platform& SystemPlatform();
+
+/// The process-wide platform: the operating system's own unless another has
+/// been installed.
+CORVANE_EXPORT Platform& CurrentPlatform();
+
+/// Makes `platform` the process-wide one (nullptr: the operating system's
+/// again) and returns the one it replaces, never nullptr, so that
+/// InstallPlatform(previous) puts it back.
+///
+/// For tests and start-up: not thread-safe; no other thread may use the
+/// binding meanwhile. The platform must outlive its use.
+CORVANE_EXPORT Platform* InstallPlatform(Platform* platform);
 
 }  // namespace corvane
