@@ -24,9 +24,9 @@ if(WIN32)
   return()
 endif()
 
-# The .debs hold a static build (this tree) and a shared build of the
-# library, made beside it from the same sources: the library alone, as a
-# consumer's build would make it.
+# From a static tree (the presets' default), the .debs hold it and a shared
+# build of the library, made beside it from the same sources: the library
+# alone, as a consumer's build would make it.
 if(NOT BUILD_SHARED_LIBS)
   include(ExternalProject)
   set(shared_tree ${PROJECT_BINARY_DIR}/shared-library)
@@ -47,6 +47,11 @@ if(NOT BUILD_SHARED_LIBS)
     "${PROJECT_BINARY_DIR};Corvane;ALL;/"
     "${shared_tree};Corvane;SHARED;/")
   set(CPACK_COMPONENTS_SHARED dev)
+else()
+  # The player's package comes from a static tree, where DemoCorvane carries
+  # the binding inside; linked to the shared library it would need a runtime
+  # package of it.
+  set(CPACK_COMPONENTS_ALL dev)
 endif()
 
 set(CPACK_GENERATOR DEB)
