@@ -30,3 +30,7 @@
 #include <corvane/TextConversion.h>
 #include <corvane/Version.h>
 #include <corvane/libvlc_types.h>
+
+/// Everything of the binding: its state, loading, the entry-point table and
+/// the engine's types.
+namespace corvane {}

@@ -27,9 +27,12 @@ namespace corvane {
 /// newer than 1.0.0) a fallback routine that shows which libVLC version the
 /// call needs and returns a neutral result.
 struct EntryPointTable {
+/// @cond
+// The members are the rows; the documentation shows the table, not each row.
 #define CORVANE_ENTRY(group, name, result, parameters, fallback) result(*name) parameters;
 #include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
+/// @endcond
 };
 
 /// The process-wide table. Every slot is null at process start; after a load

@@ -1,9 +1,11 @@
-// Corvane's own declarations of the libVLC C types that the entry-point
-// signatures use, and the values that their integer arguments take (option
-// flags, marquee, logo and adjust options, channels, log levels), so a caller
-// needs no engine header. They live in namespace corvane, so a program may
-// include the engine's headers beside this one; a compile-time test checks
-// that each type and value matches the engine's.
+/// @file
+/// Corvane's own declarations of the libVLC C types that the entry-point
+/// signatures use, and the values that their integer arguments take (option
+/// flags, marquee, logo and adjust options, channels, log levels), so a caller
+/// needs no engine header. They live in namespace corvane, so a program may
+/// include the engine's headers beside this one; a compile-time test checks
+/// that each type and value matches the engine's. Their meaning is the
+/// engine's: see libVLC's documentation of the type of the same name.
 #ifndef CORVANE_LIBVLC_TYPES_H
 #define CORVANE_LIBVLC_TYPES_H
 
@@ -38,11 +40,14 @@ struct libvlc_media_track_t;
 
 // --- scalars -------------------------------------------------------------------
 
+/// A time or duration in milliseconds.
 using libvlc_time_t = std::int64_t;   // milliseconds
+/// An event number, as the event manager entry points take it.
 using libvlc_event_type_t = int;      // one of libvlc_event_e
 
 // --- enumerations, with the engine's values --------------------------------------
 
+/// A media's or a media player's state.
 enum libvlc_state_t {
     libvlc_NothingSpecial = 0,
     libvlc_Opening,
@@ -55,6 +60,7 @@ enum libvlc_state_t {
 };
 
 // Later engines append kinds; an older engine does not know the last ones.
+/// The kinds of a media's metadata.
 enum libvlc_meta_t {
     libvlc_meta_Title,
     libvlc_meta_Artist,
@@ -85,11 +91,13 @@ enum libvlc_meta_t {
 };
 
 // Flags of libvlc_media_add_option_flag.
+/// Option flags of libvlc_media_add_option_flag.
 enum {
     libvlc_media_option_trusted = 0x2,
     libvlc_media_option_unique = 0x100
 };
 
+/// How a media list player goes through its list.
 enum libvlc_playback_mode_t {
     libvlc_playback_mode_default,
     libvlc_playback_mode_loop,
@@ -97,6 +105,7 @@ enum libvlc_playback_mode_t {
 };
 
 // Argument of libvlc_media_player_navigate (passed as unsigned).
+/// A navigation in a menu, for libvlc_media_player_navigate (passed as unsigned).
 enum libvlc_navigate_mode_t {
     libvlc_navigate_activate = 0,
     libvlc_navigate_up,
@@ -106,6 +115,7 @@ enum libvlc_navigate_mode_t {
     libvlc_navigate_popup
 };
 
+/// A position on the video, such as a title's.
 enum libvlc_position_t {
     libvlc_position_disable = -1,
     libvlc_position_center,
@@ -121,6 +131,7 @@ enum libvlc_position_t {
 
 // The option arguments of the marquee, logo and adjust entry points are
 // passed as unsigned; these name their values.
+/// The marquee options (passed as unsigned).
 enum libvlc_video_marquee_option_t {
     libvlc_marquee_Enable = 0,
     libvlc_marquee_Text,
@@ -134,6 +145,7 @@ enum libvlc_video_marquee_option_t {
     libvlc_marquee_Y
 };
 
+/// The logo options (passed as unsigned).
 enum libvlc_video_logo_option_t {
     libvlc_logo_enable,
     libvlc_logo_file,
@@ -145,6 +157,7 @@ enum libvlc_video_logo_option_t {
     libvlc_logo_position
 };
 
+/// The picture adjustment options (passed as unsigned).
 enum libvlc_video_adjust_option_t {
     libvlc_adjust_Enable = 0,
     libvlc_adjust_Contrast,
@@ -155,6 +168,7 @@ enum libvlc_video_adjust_option_t {
 };
 
 // Values of libvlc_audio_output_get/set_device_type (passed as int).
+/// The kinds of audio output device (passed as int).
 enum libvlc_audio_output_device_types_t {
     libvlc_AudioOutputDevice_Error = -1,
     libvlc_AudioOutputDevice_Mono = 1,
@@ -168,6 +182,7 @@ enum libvlc_audio_output_device_types_t {
 };
 
 // Values of libvlc_audio_get/set_channel (passed as int).
+/// The audio channel modes (passed as int).
 enum libvlc_audio_output_channel_t {
     libvlc_AudioChannel_Error = -1,
     libvlc_AudioChannel_Stereo = 1,
@@ -178,6 +193,7 @@ enum libvlc_audio_output_channel_t {
 };
 
 // The level argument of a libvlc_log_cb.
+/// The level of a log message, as a libvlc_log_cb receives it.
 enum libvlc_log_level {
     LIBVLC_DEBUG = 0,
     LIBVLC_NOTICE = 2,
@@ -185,6 +201,7 @@ enum libvlc_log_level {
     LIBVLC_ERROR = 4
 };
 
+/// The kind of an elementary stream (a track).
 enum libvlc_track_type_t {
     libvlc_track_unknown = -1,
     libvlc_track_audio = 0,
@@ -204,6 +221,7 @@ enum libvlc_track_type_t {
 // without the category bases, and their libvlc_event_attach takes one more
 // argument, so none of these values may be used with them.
 
+/// The engine's event numbers, libVLC 3.0's; see the note above on older engines.
 enum libvlc_event_e {
     libvlc_MediaMetaChanged = 0,
     libvlc_MediaSubItemAdded,
@@ -281,111 +299,133 @@ enum libvlc_event_e {
 // `type` and `p_obj` lead the record in every engine; `u` holds the member
 // that `type` names, with 3.0's layout (the whole union, so the record has
 // the engine's size). An engine older than an event has no member for it.
+/// What a libvlc_callback_t receives: the event's number, its sender and the
+/// member of `u` that the number names. Valid only while the callback runs.
 struct libvlc_event_t {
-    int type;      // a libvlc_event_e
-    void* p_obj;   // the object that sent the event
+    int type;      ///< the event's number, a libvlc_event_e
+    void* p_obj;   ///< the object that sent the event
     union {
         // media
-        struct { libvlc_meta_t meta_type; } media_meta_changed;
-        struct { libvlc_media_t* new_child; } media_subitem_added;
-        struct { std::int64_t new_duration; } media_duration_changed;
-        struct { int new_status; } media_parsed_changed;
-        struct { libvlc_media_t* md; } media_freed;
-        struct { int new_state; } media_state_changed;   // a libvlc_state_t
-        struct { libvlc_media_t* item; } media_subitemtree_added;
+        struct { libvlc_meta_t meta_type; } media_meta_changed;   ///< with media meta changed events
+        struct { libvlc_media_t* new_child; } media_subitem_added;   ///< with media subitem added events
+        struct { std::int64_t new_duration; } media_duration_changed;   ///< with media duration changed events
+        struct { int new_status; } media_parsed_changed;   ///< with media parsed changed events
+        struct { libvlc_media_t* md; } media_freed;   ///< with media freed events
+        struct { int new_state; } media_state_changed;   ///< with media state changed events (a libvlc_state_t)
+        struct { libvlc_media_t* item; } media_subitemtree_added;   ///< with media subitemtree added events
 
         // media player
-        struct { float new_cache; } media_player_buffering;
-        struct { int new_chapter; } media_player_chapter_changed;
-        struct { float new_position; } media_player_position_changed;
-        struct { libvlc_time_t new_time; } media_player_time_changed;
-        struct { int new_title; } media_player_title_changed;
-        struct { int new_seekable; } media_player_seekable_changed;
-        struct { int new_pausable; } media_player_pausable_changed;
-        struct { int new_scrambled; } media_player_scrambled_changed;
-        struct { int new_count; } media_player_vout;
+        struct { float new_cache; } media_player_buffering;   ///< with media player buffering events
+        struct { int new_chapter; } media_player_chapter_changed;   ///< with media player chapter changed events
+        struct { float new_position; } media_player_position_changed;   ///< with media player position changed events
+        struct { libvlc_time_t new_time; } media_player_time_changed;   ///< with media player time changed events
+        struct { int new_title; } media_player_title_changed;   ///< with media player title changed events
+        struct { int new_seekable; } media_player_seekable_changed;   ///< with media player seekable changed events
+        struct { int new_pausable; } media_player_pausable_changed;   ///< with media player pausable changed events
+        struct { int new_scrambled; } media_player_scrambled_changed;   ///< with media player scrambled changed events
+        struct { int new_count; } media_player_vout;   ///< with media player vout events
 
         // media list
-        struct { libvlc_media_t* item; int index; } media_list_item_added;
-        struct { libvlc_media_t* item; int index; } media_list_will_add_item;
-        struct { libvlc_media_t* item; int index; } media_list_item_deleted;
-        struct { libvlc_media_t* item; int index; } media_list_will_delete_item;
+        struct { libvlc_media_t* item; int index; } media_list_item_added;   ///< with media list item added events
+        struct { libvlc_media_t* item; int index; } media_list_will_add_item;   ///< with media list will add item events
+        struct { libvlc_media_t* item; int index; } media_list_item_deleted;   ///< with media list item deleted events
+        struct { libvlc_media_t* item; int index; } media_list_will_delete_item;   ///< with media list will delete item events
 
         // media list player
-        struct { libvlc_media_t* item; } media_list_player_next_item_set;
+        struct { libvlc_media_t* item; } media_list_player_next_item_set;   ///< with media list player next item set events
 
         // media player, continued
-        struct { char* psz_filename; } media_player_snapshot_taken;
-        struct { libvlc_time_t new_length; } media_player_length_changed;
+        struct { char* psz_filename; } media_player_snapshot_taken;   ///< with media player snapshot taken events
+        struct { libvlc_time_t new_length; } media_player_length_changed;   ///< with media player length changed events
 
         // VLM
-        struct { const char* psz_media_name; const char* psz_instance_name; } vlm_media_event;
+        struct { const char* psz_media_name; const char* psz_instance_name; } vlm_media_event;   ///< with the VLM events
 
         // media player, continued
-        struct { libvlc_media_t* new_media; } media_player_media_changed;
-        struct { libvlc_track_type_t i_type; int i_id; } media_player_es_changed;
-        struct { float volume; } media_player_audio_volume;
-        struct { const char* device; } media_player_audio_device;
+        struct { libvlc_media_t* new_media; } media_player_media_changed;   ///< with media player media changed events
+        struct { libvlc_track_type_t i_type; int i_id; } media_player_es_changed;   ///< with media player es changed events
+        struct { float volume; } media_player_audio_volume;   ///< with media player audio volume events
+        struct { const char* device; } media_player_audio_device;   ///< with media player audio device events
 
         // renderer discoverer
-        struct { libvlc_renderer_item_t* item; } renderer_discoverer_item_added;
-        struct { libvlc_renderer_item_t* item; } renderer_discoverer_item_deleted;
-    } u;
+        struct { libvlc_renderer_item_t* item; } renderer_discoverer_item_added;   ///< with renderer discoverer item added events
+        struct { libvlc_renderer_item_t* item; } renderer_discoverer_item_deleted;   ///< with renderer discoverer item deleted events
+    } u;           ///< the event's data: the member that `type` names
 };
 
 // --- callbacks the engine calls --------------------------------------------------
 
+/// Called by the engine for an event that the callback was attached to, on
+/// one of the engine's threads.
 using libvlc_callback_t = void (*)(const libvlc_event_t* p_event, void* p_data);
+/// Called by the engine for each log message, on one of its threads.
 using libvlc_log_cb = void (*)(void* data, int level, const libvlc_log_t* ctx,
                                const char* fmt, std::va_list args);
 
+/// Video callback (libvlc_video_set_callbacks): lock a picture buffer for decoding.
 using libvlc_video_lock_cb = void* (*)(void* opaque, void** planes);
+/// Video callback: the picture is decoded.
 using libvlc_video_unlock_cb = void (*)(void* opaque, void* picture, void* const* planes);
+/// Video callback: show the picture.
 using libvlc_video_display_cb = void (*)(void* opaque, void* picture);
+/// Video callback (libvlc_video_set_format_callbacks): choose the picture format.
 using libvlc_video_format_cb = unsigned (*)(void** opaque, char* chroma, unsigned* width,
                                             unsigned* height, unsigned* pitches,
                                             unsigned* lines);
+/// Video callback: the format's buffers may go.
 using libvlc_video_cleanup_cb = void (*)(void* opaque);
 
+/// Audio callback (libvlc_audio_set_callbacks): play these samples.
 using libvlc_audio_play_cb = void (*)(void* data, const void* samples, unsigned count,
                                       std::int64_t pts);
+/// Audio callback: pause.
 using libvlc_audio_pause_cb = void (*)(void* data, std::int64_t pts);
+/// Audio callback: resume.
 using libvlc_audio_resume_cb = void (*)(void* data, std::int64_t pts);
+/// Audio callback: drop what is buffered.
 using libvlc_audio_flush_cb = void (*)(void* data, std::int64_t pts);
+/// Audio callback: play out what is buffered.
 using libvlc_audio_drain_cb = void (*)(void* data);
+/// Audio callback (libvlc_audio_set_volume_callback): volume or mute changed.
 using libvlc_audio_set_volume_cb = void (*)(void* data, float volume, bool mute);
+/// Audio callback (libvlc_audio_set_format_callbacks): choose the sample format.
 using libvlc_audio_setup_cb = int (*)(void** data, char* format, unsigned* rate,
                                       unsigned* channels);
+/// Audio callback: the format's resources may go.
 using libvlc_audio_cleanup_cb = void (*)(void* data);
 
 // --- lists the engine hands out, freed with their own release entry point ----------
 // Complete: their layout has been the same in every engine that has them.
 
+/// One track of a list of tracks (audio, video, subtitles).
 struct libvlc_track_description_t {
-    int i_id;
-    char* psz_name;
-    libvlc_track_description_t* p_next;
+    int i_id;   ///< the track's id
+    char* psz_name;   ///< its name
+    libvlc_track_description_t* p_next;   ///< the next in the list, or null
 };
 
+/// One audio output module of the list that the engine hands out.
 struct libvlc_audio_output_t {
-    char* psz_name;
-    char* psz_description;
-    libvlc_audio_output_t* p_next;
+    char* psz_name;   ///< its name
+    char* psz_description;   ///< a description for people
+    libvlc_audio_output_t* p_next;   ///< the next in the list, or null
 };
 
 // The engine may append members: read one through a pointer, never copy it.
+/// One audio output device of the list that the engine hands out.
 struct libvlc_audio_output_device_t {
-    libvlc_audio_output_device_t* p_next;
-    char* psz_device;
-    char* psz_description;
+    libvlc_audio_output_device_t* p_next;   ///< the next in the list, or null
+    char* psz_device;   ///< the device's id
+    char* psz_description;   ///< a description for people
 };
 
+/// One module (an audio or video filter) of the list that the engine hands out.
 struct libvlc_module_description_t {
-    char* psz_name;
-    char* psz_shortname;
-    char* psz_longname;
-    char* psz_help;
-    libvlc_module_description_t* p_next;
+    char* psz_name;   ///< its name
+    char* psz_shortname;   ///< a short name
+    char* psz_longname;   ///< a long name
+    char* psz_help;   ///< help text
+    libvlc_module_description_t* p_next;   ///< the next in the list, or null
 };
 
 }  // namespace corvane
