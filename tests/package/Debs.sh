@@ -3,9 +3,9 @@
 # lintian finds no error in either, and the player, unpacked into a root of
 # its own (dpkg -x), brings a valid desktop entry, metainfo and icons, starts
 # from there with its icon and plays a clip.
-# Usage: Debs.sh <work directory> <build tree> <MakeClip> <ReadClipboard>
-source "$(dirname "$0")/../gui/GuiDriver.sh" "$1" "" "$3" "$4"
+# Usage: Debs.sh <work directory> <build tree> <MakeClip> <ReadClipboard> <X11Probe>
 tree=$2
+source "$(dirname "$0")/../gui/GuiDriver.sh" "$1" "" "$3" "$4" "$5"
 app_id=org.corvane.DemoCorvane
 for tool in cpack lintian dpkg-deb desktop-file-validate appstreamcli xprop; do
   command -v "$tool" >/dev/null || fail "$tool is missing; run tools/setup"
@@ -43,9 +43,8 @@ clip="$work/clips/clip.y4m"
 bars=(FF0000 00FF00 0000FF FFFFFF)
 make_clip "$clip" "${bars[@]}"
 player="$root/usr/bin/DemoCorvane"
-start_display
 start_player CORVANE_REGISTRY="$work/no-registry.reg"
-main=$(wait_window '^DemoCorvane$' 60)
+main=$(wait_window "$main_title" 60)
 xprop -id "$main" _NET_WM_ICON >"$work/icon.txt" 2>&1 || true
 # xprop draws each size of the icon after a line "Icon (W x H):"; Qt hands
 # the window manager the sizes up to 128.
