@@ -4,6 +4,7 @@
 #include "QtMainForm.h"
 
 #include <corvane/PosixMessagePresenter.h>
+#include <corvane/Version.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ QIcon WindowIcon() {
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName("DemoCorvane");
-    QCoreApplication::setApplicationVersion(CORVANE_VERSION);
+    QCoreApplication::setApplicationVersion(CORVANE_VERSION_TEXT);
     // The command line is read before anything needs a display, so --help
     // and a wrong option answer also where there is none.
     QString file;

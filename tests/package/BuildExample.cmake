@@ -1,9 +1,11 @@
-# cmake -P script: builds examples/engine_info the way a consumer of one kind
-# would, then runs it against the installed engine; it must find every one
-# of the 246 entry points in Debian's libVLC 3.0.
+# cmake -P script: builds the examples the way a consumer of one kind would,
+# then runs engine_info against the installed engine: it must find every one
+# of the 246 entry points in Debian's libVLC 3.0. With CLIP_MAKER, also
+# play_headless on a one-second clip: it must report opening, playing, the end.
 #   -DMODE=find-package-static|find-package-shared|add-subdirectory|fetchcontent|pkg-config
 #   -DSOURCE_DIR=<Corvane's sources> -DWORK_DIR=<scratch> -DPREFIX=<both forms installed>
 #   -DGENERATOR=<generator> -DCXX_COMPILER=<compiler> -DNO_REGISTRY=<a path that does not exist>
+#   [-DCLIP_MAKER=<MakeClip>]
 include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 set(examples ${SOURCE_DIR}/examples)
@@ -58,4 +60,16 @@ execute_process(COMMAND ${program} OUTPUT_VARIABLE output RESULT_VARIABLE status
 message("${output}")
 if(NOT status EQUAL 0 OR NOT output MATCHES "\n246 of 246 entry points are the engine's own\n")
   message(FATAL_ERROR "${MODE}: engine_info ended with ${status}")
+endif()
+
+if(CLIP_MAKER)
+  set(clip ${WORK_DIR}/clip.y4m)
+  run(${CLIP_MAKER} ${clip} 1 FF0000 0000FF)
+  cmake_path(GET program PARENT_PATH examples_dir)
+  execute_process(COMMAND ${examples_dir}/play_headless ${clip} 30
+    OUTPUT_VARIABLE output RESULT_VARIABLE status)
+  message("${output}")
+  if(NOT status EQUAL 0 OR NOT output MATCHES "^state: opening\nstate: playing\nstate: ended\n")
+    message(FATAL_ERROR "${MODE}: play_headless ended with ${status}")
+  endif()
 endif()
