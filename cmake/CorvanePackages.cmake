@@ -13,7 +13,11 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_COMPONENTS_ALL dev player)
+if(CORVANE_BUILD_APP)
+  set(CPACK_COMPONENTS_ALL dev player)
+else()
+  set(CPACK_COMPONENTS_ALL dev)
+endif()
 
 if(WIN32)
   # The player alone, in one folder named like the archive.
