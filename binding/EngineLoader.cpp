@@ -125,6 +125,35 @@ bool ResolveEntryPoint(ProcAddress& slot, const char* name) {
     return slot != nullptr;
 }
 
+namespace {
+
+// The engine's own directory is current while the library loads, so that the
+// libraries beside it are found, and the caller's is current again after.
+Platform::ModuleHandle LoadFromEngineDirectory(Platform& platform, char separator) {
+    // A directory that cannot be held, or cannot be made current again, is
+    // never left: going back to it once before leaving proves the way back.
+    const Platform::DirectoryHandle previous = platform.RememberCurrentDirectory();
+    const bool leave = previous != nullptr && platform.RestoreCurrentDirectory(previous);
+
+    // A relative directory names a place below the caller's current
+    // directory, not below the engine directory about to become current, so
+    // the library is named by the full path made before the change. Where
+    // there is none the loader takes (the caller's directory is gone or too
+    // deep), it is named from the directory current while it loads.
+    const std::string joined = EngineDirectory + separator + EngineFileName;
+    std::string library;
+    const bool full = platform.FullPath(joined, library);
+    const bool changed = leave && platform.ChangeCurrentDirectory(EngineDirectory);
+    if (!full) library = changed ? std::string(".") + separator + EngineFileName : joined;
+
+    const Platform::ModuleHandle module = platform.LoadModule(library);
+    if (leave) platform.RestoreCurrentDirectory(previous);   // a failure here is not reported
+    if (previous != nullptr) platform.ForgetCurrentDirectory(previous);
+    return module;
+}
+
+}  // namespace
+
 void LoadEngineLibrary(const std::string& directory) {
     if (EngineHandle != nullptr) return;   // loaded once per process, never unloaded
     Platform& platform = CurrentPlatform();
@@ -137,16 +166,7 @@ void LoadEngineLibrary(const std::string& directory) {
         EngineDirectory.pop_back();
 
     if (!EngineDirectory.empty()) {
-        // The engine's own directory is current while it loads, so that the
-        // libraries beside it are found; the caller's is restored after.
-        std::string previous;
-        const bool remembered = platform.ReadCurrentDirectory(previous);
-        // A relative directory names a place below the caller's current
-        // directory, not below the engine directory about to become current.
-        const std::string library = platform.FullPath(EngineDirectory + separator + EngineFileName);
-        platform.ChangeCurrentDirectory(EngineDirectory);
-        EngineHandle = platform.LoadModule(library);
-        if (remembered) platform.ChangeCurrentDirectory(previous);
+        EngineHandle = LoadFromEngineDirectory(platform, separator);
     } else {
         // Nothing but separators: the name alone, as the system's loader searches for it.
         EngineHandle = platform.LoadModule(EngineFileName);

@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -210,7 +211,17 @@ Platform::SearchHandle PosixSystemPlatform::FindFirstEntry(const std::string& pa
 
 void PosixSystemPlatform::EndSearch(SearchHandle) {}
 
-bool PosixSystemPlatform::ReadCurrentDirectory(std::string& directory) {
+namespace {
+
+#ifdef O_PATH
+constexpr int DirectoryHandleFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;   // needs no right to read it
+#else
+constexpr int DirectoryHandleFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+// The whole path, however long; false when there is none (the directory has
+// been removed, or a directory above it cannot be read).
+bool ReadCurrentDirectory(std::string& directory) {
     std::vector<char> buffer(256);
     while (getcwd(buffer.data(), buffer.size()) == nullptr) {
         if (errno != ERANGE) return false;
@@ -220,14 +231,40 @@ bool PosixSystemPlatform::ReadCurrentDirectory(std::string& directory) {
     return true;
 }
 
+}  // namespace
+
+// An open handle, not the path: fchdir goes back to the directory also once
+// it has been removed, or when its path is longer than chdir takes.
+Platform::DirectoryHandle PosixSystemPlatform::RememberCurrentDirectory() {
+    const int directory = open(".", DirectoryHandleFlags);
+    return directory >= 0 ? new int(directory) : nullptr;
+}
+
+bool PosixSystemPlatform::RestoreCurrentDirectory(DirectoryHandle directory) {
+    return fchdir(*static_cast<const int*>(directory)) == 0;
+}
+
+void PosixSystemPlatform::ForgetCurrentDirectory(DirectoryHandle directory) {
+    close(*static_cast<const int*>(directory));
+    delete static_cast<int*>(directory);
+}
+
 bool PosixSystemPlatform::ChangeCurrentDirectory(const std::string& directory) {
     return chdir(directory.c_str()) == 0;
 }
 
-std::string PosixSystemPlatform::FullPath(const std::string& path) {
+bool PosixSystemPlatform::FullPath(const std::string& path, std::string& full) {
+    if (!path.empty() && path.front() == '/') {
+        full = path;
+        return true;
+    }
     std::string current;
-    if (path.empty() || path.front() == '/' || !ReadCurrentDirectory(current)) return path;
-    return current.back() == '/' ? current + path : current + '/' + path;
+    if (path.empty() || !ReadCurrentDirectory(current)) return false;
+    std::string result = current.back() == '/' ? current + path : current + '/' + path;
+    // No system call takes a path of PATH_MAX bytes, its zero included, or more.
+    if (result.size() >= PATH_MAX) return false;
+    full = std::move(result);
+    return true;
 }
 
 Platform::ModuleHandle PosixSystemPlatform::LoadModule(const std::string& path) {

@@ -28,9 +28,13 @@ public:
     SearchHandle FindFirstEntry(const std::string& pattern, FoundEntry& entry) override;
     void EndSearch(SearchHandle search) override;
 
-    bool ReadCurrentDirectory(std::string& directory) override;
+    // The current directory is held as an open directory (fchdir goes back
+    // to it); a full path is refused at PATH_MAX bytes.
+    DirectoryHandle RememberCurrentDirectory() override;
+    bool RestoreCurrentDirectory(DirectoryHandle directory) override;
+    void ForgetCurrentDirectory(DirectoryHandle directory) override;
     bool ChangeCurrentDirectory(const std::string& directory) override;
-    std::string FullPath(const std::string& path) override;
+    bool FullPath(const std::string& path, std::string& full) override;
 
     // dlopen with RTLD_NOW | RTLD_LOCAL. An empty name is "not found": dlopen
     // would hand back the program itself. dlopen leaves errno unreliable, so

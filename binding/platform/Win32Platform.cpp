@@ -61,10 +61,20 @@ public:
 
     void EndSearch(SearchHandle search) override { FindClose(search); }
 
-    // Read whole, however long, instead of being cut at MAX_PATH.
-    bool ReadCurrentDirectory(std::string& directory) override {
-        return ReadWholeText([](DWORD size, char* buffer) { return GetCurrentDirectoryA(size, buffer); },
-                             directory);
+    // The path, read whole: Windows keeps a process's current directory open,
+    // so it cannot be removed while it is away from it.
+    DirectoryHandle RememberCurrentDirectory() override {
+        std::string directory;
+        const auto fill = [](DWORD size, char* buffer) { return GetCurrentDirectoryA(size, buffer); };
+        return ReadWholeText(fill, directory) ? new std::string(std::move(directory)) : nullptr;
+    }
+
+    bool RestoreCurrentDirectory(DirectoryHandle directory) override {
+        return SetCurrentDirectoryA(static_cast<const std::string*>(directory)->c_str()) != 0;
+    }
+
+    void ForgetCurrentDirectory(DirectoryHandle directory) override {
+        delete static_cast<std::string*>(directory);
     }
 
     bool ChangeCurrentDirectory(const std::string& directory) override {
@@ -72,16 +82,21 @@ public:
     }
 
     // Only a relative path is resolved: an absolute one reaches the loader as
-    // the caller wrote it.
-    std::string FullPath(const std::string& path) override {
+    // the caller wrote it. LoadLibraryA takes no longer path than MAX_PATH.
+    bool FullPath(const std::string& path, std::string& full) override {
         const bool rooted = !path.empty() && (path[0] == '\\' || path[0] == '/');
         const bool drive = path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
-        if (rooted || drive) return path;
-        std::string full;
+        if (rooted || drive) {
+            full = path;
+            return true;
+        }
+        std::string result;
         const auto fill = [&path](DWORD size, char* buffer) {
             return GetFullPathNameA(path.c_str(), size, buffer, nullptr);
         };
-        return ReadWholeText(fill, full) ? full : path;
+        if (!ReadWholeText(fill, result) || result.size() >= MAX_PATH) return false;
+        full = std::move(result);
+        return true;
     }
 
     ModuleHandle LoadModule(const std::string& path) override { return LoadLibraryA(path.c_str()); }

@@ -4,6 +4,7 @@
 // process of its own. ctest gives it one (each case is a test of its own); by
 // hand, run one case at a time with --gtest_filter.
 #include "EntryPointLookup.h"
+#include "UnusualDirectories.h"
 
 #include <corvane/CorvaneUnit.h>
 
@@ -181,6 +182,44 @@ TEST_F(RelativeDirectory, LoadsFromBelowTheCurrentDirectory) {
     EXPECT_EQ(EngineVersion, 0x020100);
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(Root));
 }
+
+// Where the caller's current directory has no usable path, the load still
+// comes back to it: one that has been removed, and one deeper than PATH_MAX,
+// from which a relative directory (a link in it) names the engine.
+using CallerDirectory = FreshProcess;
+
+TEST_F(CallerDirectory, RemovedIsCurrentAgainAfterTheLoad) {
+    test::EnterRemovedDirectory();
+    const test::DirectoryIdentity before = test::CurrentDirectoryIdentity();
+    LoadEngineLibrary(Root + "/v2.1.0");
+    ExpectOutcome(Accepted("v2.1.0", "2.1.0", 0x020100));
+    EXPECT_EQ(test::CurrentDirectoryIdentity(), before);
+}
+
+struct DeepCase {
+    const char* name;
+    std::string directory;
+};
+
+void PrintTo(const DeepCase& c, std::ostream* out) { *out << c.name; }
+
+class DeepCallerDirectory : public FreshProcess, public testing::WithParamInterface<DeepCase> {};
+
+TEST_P(DeepCallerDirectory, IsCurrentAgainAfterTheLoad) {
+    test::DeepDirectory deep("engine", Root + "/v2.1.0");
+    ASSERT_GT(deep.Depth(), 0u);
+    ASSERT_EQ(fchdir(deep.Deepest()), 0);
+    const test::DirectoryIdentity before = test::CurrentDirectoryIdentity();
+    LoadEngineLibrary(GetParam().directory);
+    const test::DirectoryIdentity after = test::CurrentDirectoryIdentity();
+    ASSERT_EQ(chdir("/"), 0);   // out of the tree before it is removed
+    EXPECT_EQ(after, before);
+    ExpectOutcome({GetParam().directory, "libvlc.so", true, "2.1.0", 0x020100, "", ""});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, DeepCallerDirectory,
+                         testing::Values(DeepCase{"Absolute", Root + "/v2.1.0"}, DeepCase{"Relative", "engine"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- the registry road ----------------------------------------------------------
 

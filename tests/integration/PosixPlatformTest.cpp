@@ -2,6 +2,7 @@
 // registry file's queries, the directory search, the load errors and the
 // message presenter.
 #include "platform/PosixSystemPlatform.h"
+#include "UnusualDirectories.h"
 
 #include <corvane/PosixMessagePresenter.h>
 
@@ -13,7 +14,9 @@
 #include <fstream>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane {
 namespace {
@@ -147,14 +150,50 @@ TEST_F(PosixPlatformTest, ErrorBoxGoesToInstalledPresenter) {
 }
 
 TEST_F(PosixPlatformTest, CurrentDirectoryRoundTrip) {
-    std::string previous;
-    ASSERT_TRUE(platform.ReadCurrentDirectory(previous));
+    const test::DirectoryIdentity start = test::CurrentDirectoryIdentity();
+    const Platform::DirectoryHandle previous = platform.RememberCurrentDirectory();
+    ASSERT_NE(previous, nullptr);
     ASSERT_TRUE(platform.ChangeCurrentDirectory(directory));
-    std::string now;
-    EXPECT_TRUE(platform.ReadCurrentDirectory(now));
-    EXPECT_EQ(now, std::filesystem::canonical(directory).string());
+    std::string full = "untouched";
+    EXPECT_TRUE(platform.FullPath("v2.1.0/libvlc.so", full));
+    EXPECT_EQ(full, std::filesystem::canonical(directory).string() + "/v2.1.0/libvlc.so");
+    EXPECT_TRUE(platform.FullPath("/opt/vlc/libvlc.so", full));
+    EXPECT_EQ(full, "/opt/vlc/libvlc.so");
+    full = "untouched";
+    EXPECT_FALSE(platform.FullPath("", full));
+    EXPECT_EQ(full, "untouched");
     EXPECT_FALSE(platform.ChangeCurrentDirectory(directory + "/missing"));
-    EXPECT_TRUE(platform.ChangeCurrentDirectory(previous));
+    EXPECT_TRUE(platform.RestoreCurrentDirectory(previous));
+    platform.ForgetCurrentDirectory(previous);
+    EXPECT_EQ(test::CurrentDirectoryIdentity(), start);
+}
+
+// Where the path of the current directory fails, its handle still leads back,
+// and a relative path has no full path.
+TEST_F(PosixPlatformTest, ComesBackToADirectoryWithoutAPath) {
+    const int start = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(start, 0);
+    test::DeepDirectory deep("link", directory);
+    for (const bool removed : {true, false}) {
+        SCOPED_TRACE(removed ? "removed" : "deeper than PATH_MAX");
+        if (removed) {
+            test::EnterRemovedDirectory();
+        } else {
+            ASSERT_EQ(fchdir(deep.Deepest()), 0);
+        }
+        const test::DirectoryIdentity inside = test::CurrentDirectoryIdentity();
+        const Platform::DirectoryHandle previous = platform.RememberCurrentDirectory();
+        ASSERT_NE(previous, nullptr);
+        std::string full = "untouched";
+        EXPECT_FALSE(platform.FullPath("v2.1.0/libvlc.so", full));
+        EXPECT_EQ(full, "untouched");
+        ASSERT_TRUE(platform.ChangeCurrentDirectory(directory));
+        EXPECT_TRUE(platform.RestoreCurrentDirectory(previous));
+        platform.ForgetCurrentDirectory(previous);
+        EXPECT_EQ(test::CurrentDirectoryIdentity(), inside);
+        ASSERT_EQ(fchdir(start), 0);
+    }
+    close(start);
 }
 
 }  // namespace

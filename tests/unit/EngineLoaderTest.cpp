@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -267,12 +268,15 @@ TEST_F(LoadEngineLibraryTest, LoadsFromTheDirectoryInItsOwnCurrentDirectory) {
                                         "EndSearch C:\\vlc",
                                         "FindFirstEntry C:\\vlc\\libvlc.dll",
                                         "EndSearch C:\\vlc\\libvlc.dll",
-                                        "ReadCurrentDirectory",                    // 6a
+                                        "RememberCurrentDirectory",                // 6a
+                                        "RestoreCurrentDirectory C:\\work",        // the way back works
                                         "ChangeCurrentDirectory C:\\vlc",          // 6b
                                         "LoadModule C:\\vlc\\libvlc.dll",          // 6c
-                                        "ChangeCurrentDirectory C:\\work",         // 6d
+                                        "RestoreCurrentDirectory C:\\work",        // 6d
+                                        "ForgetCurrentDirectory C:\\work",
                                     }));
     EXPECT_EQ(platform.currentDirectory, "C:\\work");
+    EXPECT_TRUE(platform.heldDirectories.empty());
     ASSERT_NE(EngineHandle, nullptr);
     EXPECT_EQ(EngineHandle, &platform.modules["C:\\vlc\\libvlc.dll"]);
     EXPECT_EQ(EngineLastError, "");
@@ -302,9 +306,10 @@ TEST_F(LoadEngineLibraryTest, LibraryNotFoundReadsTheErrorAfterRestoring) {
 
     EXPECT_EQ(EngineHandle, nullptr);
     EXPECT_EQ(EngineLastError, "Library not found libvlc.dll, GetLastError() = 193");
-    const Calls tail(platform.calls.end() - 5, platform.calls.end());
-    EXPECT_EQ(tail, (Calls{"ReadCurrentDirectory", "ChangeCurrentDirectory C:\\vlc",
-                           "LoadModule C:\\vlc\\libvlc.dll", "ChangeCurrentDirectory C:\\work",
+    const Calls tail(platform.calls.end() - 7, platform.calls.end());
+    EXPECT_EQ(tail, (Calls{"RememberCurrentDirectory", "RestoreCurrentDirectory C:\\work",
+                           "ChangeCurrentDirectory C:\\vlc", "LoadModule C:\\vlc\\libvlc.dll",
+                           "RestoreCurrentDirectory C:\\work", "ForgetCurrentDirectory C:\\work",
                            "LastErrorNumber"}));
     EXPECT_EQ(EngineDirectory, "C:\\vlc");
     EXPECT_EQ(EngineFileName, "libvlc.dll");
@@ -314,29 +319,79 @@ TEST_F(LoadEngineLibraryTest, LibraryNotFoundReadsTheErrorAfterRestoring) {
     ExpectErrorIffNullSlot();
 }
 
-TEST_F(LoadEngineLibraryTest, UnreadableCurrentDirectoryIsNotRestored) {
-    // Decision: when the current directory cannot be read whole, step 6d
-    // is skipped rather than "restoring" a wrong directory.
-    for (bool loads : {true, false}) {
-        SCOPED_TRACE(loads ? "loads" : "fails");
-        StartFresh();
-        platform.AddDirectory("C:\\vlc");
-        platform.AddFile("C:\\vlc\\libvlc.dll");
-        if (loads) platform.AddEngine("C:\\vlc\\libvlc.dll");
-        platform.currentDirectoryReadable = false;
+// The caller's directory is current again after every load that left it, and
+// one that could not be found again is never left.
+struct CurrentDirectoryCase {
+    const char* what;
+    std::string directory;         // handed to LoadEngineLibrary
+    bool named;                    // the caller's directory has a path (not removed, not too deep)
+    bool held;                     // it can be remembered
+    std::size_t restoresThatWork;  // going back to it works this many times
+    bool enterable;                // the engine directory can be made current
+    Calls expected;                // the calls from remembering the directory to the lookups
+    std::string after;             // the current directory afterwards
+};
 
-        LoadEngineLibrary("C:\\vlc");
+TEST_F(LoadEngineLibraryTest, CurrentDirectoryIsRestoredOrNeverLeft) {
+    const std::size_t always = SIZE_MAX;
+    const std::string remember = "RememberCurrentDirectory", restore = "RestoreCurrentDirectory C:\\work",
+                      forget = "ForgetCurrentDirectory C:\\work";
+    const std::vector<CurrentDirectoryCase> cases = {
+        {"cannot be remembered: never left, loaded by the full path", "C:\\vlc", true, false, always,
+         true, {remember, "LoadModule C:\\vlc\\libvlc.dll"}, "C:\\work"},
+        {"cannot be gone back to: never left", "C:\\vlc", true, true, 0, true,
+         {remember, restore, "LoadModule C:\\vlc\\libvlc.dll", forget}, "C:\\work"},
+        // Not reported, and the load goes on; nothing else can be done.
+        {"going back fails after the change", "C:\\vlc", true, true, 1, true,
+         {remember, restore, "ChangeCurrentDirectory C:\\vlc", "LoadModule C:\\vlc\\libvlc.dll", restore,
+          forget},
+         "C:\\vlc"},
+        {"the engine directory cannot be entered", "C:\\vlc", true, true, always, false,
+         {remember, restore, "ChangeCurrentDirectory C:\\vlc", "LoadModule C:\\vlc\\libvlc.dll", restore,
+          forget},
+         "C:\\work"},
+        {"relative, never left: the full path", "vlc", true, false, always, true,
+         {remember, "LoadModule C:\\work\\vlc\\libvlc.dll"}, "C:\\work"},
+        // No full path: named from the directory current while it loads.
+        {"relative below a directory without a path", "vlc", false, true, always, true,
+         {remember, restore, "ChangeCurrentDirectory vlc", "LoadModule .\\libvlc.dll", restore, forget},
+         "C:\\work"},
+        {"relative below a directory without a path, not entered", "vlc", false, true, always, false,
+         {remember, restore, "ChangeCurrentDirectory vlc", "LoadModule vlc\\libvlc.dll", restore, forget},
+         "C:\\work"},
+        {"relative below a directory without a path, never left", "vlc", false, false, always, true,
+         {remember, "LoadModule vlc\\libvlc.dll"}, "C:\\work"},
+    };
+    for (const CurrentDirectoryCase& c : cases) {
+        for (bool loads : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (loads ? ", loads" : ", fails"));
+            StartFresh();
+            platform.AddDirectory(c.directory);
+            platform.AddFile(c.directory + "\\libvlc.dll");
+            const auto load = std::find_if(c.expected.begin(), c.expected.end(), [](const std::string& call) {
+                return call.rfind("LoadModule ", 0) == 0;
+            });
+            ASSERT_NE(load, c.expected.end());
+            if (loads) platform.AddEngine(load->substr(std::string("LoadModule ").size()));
+            platform.currentDirectoryNamed = c.named;
+            platform.currentDirectoryHeld = c.held;
+            platform.restoresThatWork = c.restoresThatWork;
+            if (!c.enterable) platform.unenterable.insert(c.directory);
 
-        Calls expected = {"ReadCurrentDirectory", "ChangeCurrentDirectory C:\\vlc",
-                          "LoadModule C:\\vlc\\libvlc.dll"};
-        if (!loads) expected.push_back("LastErrorNumber");
-        const Calls before = CallsBeforeLookups();
-        EXPECT_EQ(Calls(before.end() - static_cast<std::ptrdiff_t>(expected.size()), before.end()), expected);
-        EXPECT_TRUE(platform.CallsStartingWith("ChangeCurrentDirectory C:\\wr").empty());
-        EXPECT_EQ(platform.currentDirectory, "C:\\vlc");
-        EXPECT_EQ(EngineLastError,
-                  loads ? "" : "Library not found libvlc.dll, GetLastError() = 126");
-        ExpectErrorIffNullSlot();
+            LoadEngineLibrary(c.directory);
+
+            const Calls before = CallsBeforeLookups();
+            const auto from = std::find(before.begin(), before.end(), remember);
+            Calls expected = c.expected;
+            // The error number is read after the restore.
+            if (!loads) expected.push_back("LastErrorNumber");
+            EXPECT_EQ(Calls(from, before.end()), expected);
+            EXPECT_EQ(platform.currentDirectory, c.after);
+            EXPECT_TRUE(platform.heldDirectories.empty()) << "every remembered directory is forgotten";
+            EXPECT_EQ(EngineDirectory, c.directory);
+            EXPECT_EQ(EngineLastError, loads ? "" : "Library not found libvlc.dll, GetLastError() = 126");
+            ExpectErrorIffNullSlot();
+        }
     }
 }
 
@@ -381,13 +436,12 @@ TEST_F(LoadEngineLibraryTest, DirectoryTrimmingAndTheLoadedPath) {
         EXPECT_EQ(EngineDirectory, c.engineDirectory);
         EXPECT_EQ(EngineFileName, c.fileName);
         EXPECT_EQ(platform.CallsStartingWith("LoadModule"), Calls{"LoadModule " + c.loaded});
-        EXPECT_EQ(platform.CallsStartingWith("ReadCurrentDirectory").size(), c.changesDirectory ? 1u : 0u);
+        EXPECT_EQ(platform.CallsStartingWith("RememberCurrentDirectory").size(), c.changesDirectory ? 1u : 0u);
         const Calls changes = platform.CallsStartingWith("ChangeCurrentDirectory");
-        const Calls expectedChanges = c.changesDirectory
-                                          ? Calls{"ChangeCurrentDirectory " + c.engineDirectory,
-                                                  "ChangeCurrentDirectory C:\\work"}
-                                          : Calls{};
+        const Calls expectedChanges =
+            c.changesDirectory ? Calls{"ChangeCurrentDirectory " + c.engineDirectory} : Calls{};
         EXPECT_EQ(changes, expectedChanges);
+        EXPECT_EQ(platform.currentDirectory, "C:\\work");
         // The text names libvlc.dll whatever was tried; the number in unsigned decimal.
         EXPECT_EQ(EngineLastError, "Library not found libvlc.dll, GetLastError() = 4294967295");
         EXPECT_EQ(platform.calls.back(), "LastErrorNumber");

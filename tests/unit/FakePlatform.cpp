@@ -136,25 +136,45 @@ void FakePlatform::EndSearch(SearchHandle search) {
     if (found != openSearches.end()) openSearches.erase(found);
 }
 
-bool FakePlatform::ReadCurrentDirectory(std::string& directory) {
-    calls.push_back("ReadCurrentDirectory");
-    if (!currentDirectoryReadable) {
-        directory = "C:\\wr";   // a cut-off text that must not be used
-        return false;
-    }
-    directory = currentDirectory;
+Platform::DirectoryHandle FakePlatform::RememberCurrentDirectory() {
+    calls.push_back("RememberCurrentDirectory");
+    if (!currentDirectoryHeld) return nullptr;
+    const DirectoryHandle directory = reinterpret_cast<DirectoryHandle>(++nextDirectory_);
+    heldDirectories[directory] = currentDirectory;
+    return directory;
+}
+
+bool FakePlatform::RestoreCurrentDirectory(DirectoryHandle directory) {
+    const auto held = heldDirectories.find(directory);
+    calls.push_back("RestoreCurrentDirectory " + (held != heldDirectories.end() ? held->second : "?"));
+    if (held == heldDirectories.end() || restoresThatWork == 0) return false;
+    --restoresThatWork;
+    currentDirectory = held->second;
     return true;
+}
+
+void FakePlatform::ForgetCurrentDirectory(DirectoryHandle directory) {
+    const auto held = heldDirectories.find(directory);
+    calls.push_back("ForgetCurrentDirectory " + (held != heldDirectories.end() ? held->second : "?"));
+    if (held != heldDirectories.end()) heldDirectories.erase(held);
 }
 
 bool FakePlatform::ChangeCurrentDirectory(const std::string& directory) {
     calls.push_back("ChangeCurrentDirectory " + directory);
+    if (unenterable.count(directory) != 0) return false;
     currentDirectory = directory;
     return true;
 }
 
-std::string FakePlatform::FullPath(const std::string& path) {
+bool FakePlatform::FullPath(const std::string& path, std::string& full) {
     const bool absolute = path.rfind('\\', 0) == 0 || (path.size() >= 2 && path[1] == ':');
-    return path.empty() || absolute ? path : currentDirectory + '\\' + path;
+    if (absolute) {
+        full = path;
+        return true;
+    }
+    if (path.empty() || !currentDirectoryNamed) return false;
+    full = currentDirectory + '\\' + path;
+    return true;
 }
 
 Platform::ModuleHandle FakePlatform::LoadModule(const std::string& path) {

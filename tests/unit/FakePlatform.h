@@ -45,7 +45,16 @@ public:
     std::uint32_t unknownModuleError = 126;   // ERROR_MOD_NOT_FOUND
 
     std::string currentDirectory = "C:\\work";
-    bool currentDirectoryReadable = true;
+    // The ways the current directory can resist: it has no path (removed,
+    // or too deep: FullPath fails for a relative path), it cannot be held,
+    // going back to it fails after this many restores, or a directory
+    // cannot be entered.
+    bool currentDirectoryNamed = true;
+    bool currentDirectoryHeld = true;
+    std::size_t restoresThatWork = SIZE_MAX;
+    std::set<std::string> unenterable;
+    // Remembered and not yet forgotten, with the directory each holds.
+    std::map<DirectoryHandle, std::string> heldDirectories;
 
     // "LoadModule C:\\vlc\\libvlc.dll", "ShowErrorBox libvlc|text", ...
     std::vector<std::string> calls;
@@ -84,10 +93,12 @@ public:
     SearchHandle FindFirstEntry(const std::string& pattern, FoundEntry& entry) override;
     void EndSearch(SearchHandle search) override;
 
-    bool ReadCurrentDirectory(std::string& directory) override;
+    DirectoryHandle RememberCurrentDirectory() override;
+    bool RestoreCurrentDirectory(DirectoryHandle directory) override;
+    void ForgetCurrentDirectory(DirectoryHandle directory) override;
     bool ChangeCurrentDirectory(const std::string& directory) override;
     // Not recorded: it only reads the current directory.
-    std::string FullPath(const std::string& path) override;
+    bool FullPath(const std::string& path, std::string& full) override;
 
     ModuleHandle LoadModule(const std::string& path) override;
     std::uint32_t LastErrorNumber() override;
@@ -105,6 +116,7 @@ public:
 private:
     std::vector<std::string> keyPaths_;   // a key handle is its index + 1
     std::uintptr_t nextSearch_ = 0;
+    std::uintptr_t nextDirectory_ = 0;
     std::uint32_t lastError_ = 0;
 };
 

@@ -241,7 +241,8 @@ protected:
     std::vector<std::string> Logged() const {
         static const std::set<std::string> loading = {
             "OpenMachineKey", "QueryKeyValue", "CloseKey", "FindFirstEntry",
-            "EndSearch", "ReadCurrentDirectory", "ChangeCurrentDirectory",
+            "EndSearch", "RememberCurrentDirectory", "RestoreCurrentDirectory",
+            "ForgetCurrentDirectory", "ChangeCurrentDirectory",
             "LoadModule", "LastErrorNumber", "FindExport"};
         std::vector<std::string> calls;
         for (const std::string& call : platform.calls)

@@ -26,6 +26,7 @@ public:
     using RegistryKey = void*;    ///< an open registry key
     using SearchHandle = void*;   ///< a directory search in progress
     using ModuleHandle = void*;   ///< a loaded library
+    using DirectoryHandle = void*;   ///< a remembered current directory
     using ProcAddress = corvane::ProcAddress;   ///< an export, untyped
 
     /// The attribute bit of a directory, as FoundEntry::attributes has it.
@@ -74,14 +75,23 @@ public:
     /// Ends a search that FindFirstEntry() began.
     virtual void EndSearch(SearchHandle search) = 0;
 
-    /// Reads the process's current directory; false when it could not be
-    /// read whole.
-    virtual bool ReadCurrentDirectory(std::string& directory) = 0;
+    /// The process's current directory, held so that
+    /// RestoreCurrentDirectory() can make it current again also once it has
+    /// been removed or when its path is longer than the system takes; nullptr
+    /// when it cannot be held. Every handle returned is given back with
+    /// ForgetCurrentDirectory().
+    virtual DirectoryHandle RememberCurrentDirectory() = 0;
+    /// Makes a remembered directory current again; false on failure.
+    virtual bool RestoreCurrentDirectory(DirectoryHandle directory) = 0;
+    /// Releases a handle that RememberCurrentDirectory() gave.
+    virtual void ForgetCurrentDirectory(DirectoryHandle directory) = 0;
     /// Makes `directory` the process's current directory; false on failure.
     virtual bool ChangeCurrentDirectory(const std::string& directory) = 0;
-    /// `path` made absolute against the current directory; unchanged when it
-    /// is absolute already or cannot be resolved.
-    virtual std::string FullPath(const std::string& path) = 0;
+    /// Sets `full` to `path` made absolute against the current directory (to
+    /// `path` itself when it is absolute already). False, `full` untouched,
+    /// when a relative path cannot be made absolute: the current directory
+    /// cannot be read, or the result would be longer than the loader takes.
+    virtual bool FullPath(const std::string& path, std::string& full) = 0;
 
     /// Loads a library by full path or bare name; nullptr on failure, with
     /// LastErrorNumber() telling why.
