@@ -115,12 +115,16 @@ std::int32_t ReadVersionNumber(const char*& cursor) {
 
 // --- loading -----------------------------------------------------------------------
 
+ProcAddress FindEngineExport(const char* name) {
+    // Without an engine there is nothing to look in: a null handle would mean
+    // the process's own modules to dlsym and GetProcAddress.
+    if (EngineHandle == nullptr || name == nullptr) return nullptr;
+    return CurrentPlatform().FindExport(EngineHandle, name);
+}
+
 bool ResolveEntryPoint(ProcAddress& slot, const char* name) {
-    // Only called while an engine is loaded; without one, the name counts as
-    // missing rather than being looked up in the process's own modules (which
-    // a null handle means to dlsym and GetProcAddress).
-    slot = EngineHandle != nullptr ? CurrentPlatform().FindExport(EngineHandle, name) : nullptr;
     // The result is stored even when null: a miss replaces a fallback routine.
+    slot = FindEngineExport(name);
     if (slot == nullptr) EngineLastError = std::string("Procedure \"") + name + "\" not found!";
     return slot != nullptr;
 }

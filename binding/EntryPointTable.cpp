@@ -6,6 +6,8 @@
 #include "EntryPointRows.h"
 #include "FallbackRoutines.h"
 
+#include <cstring>
+
 namespace corvane {
 
 using namespace detail;
@@ -49,6 +51,13 @@ const char* EntryPointName(std::size_t index) {
 
 const char* EntryPointVersion(std::size_t index) {
     return index < RowCount ? GroupVersion(Rows[index].group) : nullptr;
+}
+
+std::size_t EntryPointIndex(const char* name) {
+    if (name == nullptr) return RowCount;
+    std::size_t index = 0;
+    while (index < RowCount && std::strcmp(Rows[index].name, name) != 0) ++index;
+    return index;
 }
 
 SlotState EntryPointState(std::size_t index) {

@@ -1,13 +1,34 @@
-// The message that every fallback routine shows.
+// The message that every fallback routine shows, and who shows it.
 #include <corvane/EntryPointTable.h>
+#include <corvane/MessagePresenter.h>
 #include <corvane/Platform.h>
 
+#include <utility>
+
 namespace corvane {
+namespace {
+
+// A function's static: in place before any dynamic initialisation runs.
+MessagePresenter& InstalledPresenter() {
+    static MessagePresenter presenter;
+    return presenter;
+}
+
+}  // namespace
+
+MessagePresenter SetMessagePresenter(MessagePresenter presenter) {
+    return std::exchange(InstalledPresenter(), std::move(presenter));
+}
 
 void ReportMissingVersion(const std::string& name, const std::string& version) {
-    // Modal, no owner, an error icon and one OK button (Platform::ShowErrorBox);
-    // the answer is not looked at.
-    CurrentPlatform().ShowErrorBox("libvlc", name + " require libvlc " + version);
+    // Modal, no owner, an error icon and one OK button (Platform::ShowErrorBox,
+    // or the application's presenter); the answer is not looked at.
+    const std::string text = name + " require libvlc " + version;
+    if (const MessagePresenter& presenter = InstalledPresenter()) {
+        presenter("libvlc", text);
+    } else {
+        CurrentPlatform().ShowErrorBox("libvlc", text);
+    }
 }
 
 }  // namespace corvane

@@ -16,12 +16,8 @@ install(TARGETS corvane_binding EXPORT Corvane${form}Targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT dev)
-# The POSIX layer's presenter hook has no definition in a Windows build.
-if(WIN32)
-  set(other_platform_headers PATTERN PosixMessagePresenter.h EXCLUDE)
-endif()
 install(DIRECTORY binding/include/corvane ${PROJECT_BINARY_DIR}/binding/include/corvane
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev ${other_platform_headers})
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
 
 install(EXPORT Corvane${form}Targets NAMESPACE Corvane::
   DESTINATION ${package_dir} COMPONENT dev)

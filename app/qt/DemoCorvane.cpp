@@ -3,7 +3,7 @@
 #include "CriticalBox.h"
 #include "QtMainForm.h"
 
-#include <corvane/PosixMessagePresenter.h>
+#include <corvane/MessagePresenter.h>
 #include <corvane/Version.h>
 
 #include <QApplication>

@@ -3,7 +3,6 @@
 #include "EngineInstallation.h"
 #include "RegistryFile.h"
 
-#include <corvane/PosixMessagePresenter.h>
 #include <corvane/TextConversion.h>
 
 #include <dirent.h>
@@ -29,11 +28,6 @@ constexpr std::uint32_t NormalAttribute = 0x80;   // FILE_ATTRIBUTE_NORMAL
 
 // A plain array, not std::string: usable before dynamic initialisation.
 constexpr char MachineRoot[] = "HKEY_LOCAL_MACHINE";
-
-MessagePresenter& InstalledPresenter() {
-    static MessagePresenter presenter;
-    return presenter;
-}
 
 // --- directory search --------------------------------------------------------
 
@@ -169,8 +163,6 @@ int LoadErrorNumber(const std::string& path) {
 
 }  // namespace
 
-void SetMessagePresenter(MessagePresenter presenter) { InstalledPresenter() = std::move(presenter); }
-
 std::string PosixSystemPlatform::EngineLibraryName() const { return installation::PosixLibrary; }
 char PosixSystemPlatform::PathSeparator() const { return '/'; }
 
@@ -288,10 +280,6 @@ Platform::ProcAddress PosixSystemPlatform::FindExport(ModuleHandle module, const
 }
 
 void PosixSystemPlatform::ShowErrorBox(const std::string& caption, const std::string& text) {
-    if (const auto& presenter = InstalledPresenter()) {
-        presenter(caption, text);
-        return;
-    }
     const std::string line = caption + ": " + text + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);

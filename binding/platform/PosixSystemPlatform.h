@@ -48,7 +48,8 @@ public:
     std::uint32_t LastErrorNumber() override;
     ProcAddress FindExport(ModuleHandle module, const char* name) override;
 
-    // The presenter installed with SetMessagePresenter (PosixMessagePresenter.h), else standard error.
+    // No box: caption, ": ", text and a newline on standard error. An
+    // application shows its own with SetMessagePresenter (MessagePresenter.h).
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     void SleepMilliseconds(std::uint32_t milliseconds) override;
 

@@ -1,6 +1,6 @@
 /* A stand-in for the libVLC engine library, built into many small engines
    for the tests (see CMakeLists.txt beside it). It exports every entry point
-   of binding/EntryPoints.def under its own name. The C types are ignored:
+   of binding/EntryPoints.def under its own name, and one more (below). The C types are ignored:
    every export takes nothing and returns a pointer-sized value, which is
    all that loading and the tests' calls need.
 
@@ -85,6 +85,11 @@ static void* Answer(const char* name) {
     STUB_EXPORT void* name(void) { return Answer(#name); }
 #include "EntryPoints.def"
 #undef CORVANE_ENTRY
+
+/* An export of newer engines that the table does not list, as a real engine
+   has many: FindEngineExport finds it, ResolveEntryPoint never asks. */
+STUB_EXPORT void* libvlc_dialog_set_callbacks(void);
+STUB_EXPORT void* libvlc_dialog_set_callbacks(void) { return Answer("libvlc_dialog_set_callbacks"); }
 
 #ifdef STUB_LOGS_WINDOW
 #undef libvlc_media_player_set_hwnd

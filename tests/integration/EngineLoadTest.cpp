@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace corvane {
@@ -279,6 +280,37 @@ TEST_F(SecondLoad, AfterLibraryNotFoundRunsAnew) {
     ExpectOutcome(Accepted("v1.1.0", "1.1.0", 0x010100));
 }
 
+// --- any export of the engine ----------------------------------------------------------
+
+// Accepted or refused: either way the engine is loaded, and a lookup leaves
+// the load's outcome as it was.
+struct ExportCase {
+    const char* name;
+    std::string engine;
+    std::string error;
+};
+
+void PrintTo(const ExportCase& c, std::ostream* out) { *out << c.name; }
+
+class EngineExport : public FreshProcess, public testing::WithParamInterface<ExportCase> {};
+
+TEST_P(EngineExport, FoundOutsideTheTableWithoutAnyError) {
+    EXPECT_EQ(FindEngineExport("libvlc_dialog_set_callbacks"), nullptr) << "no engine loaded";
+    LoadEngineLibrary(Root + "/" + GetParam().engine);
+    ASSERT_EQ(EngineLastError, GetParam().error);
+    const ProcAddress dialogs = FindEngineExport("libvlc_dialog_set_callbacks");
+    ASSERT_NE(dialogs, nullptr);
+    EXPECT_EQ(reinterpret_cast<void*>(dialogs), dlsym(EngineHandle, "libvlc_dialog_set_callbacks"));
+    EXPECT_EQ(FindEngineExport("libvlc_no_such_function"), nullptr);
+    EXPECT_EQ(EngineLastError, GetParam().error) << "a lookup is no failure of the load";
+    EXPECT_EQ(EntryPointState("libvlc_dialog_set_callbacks"), SlotState::Null);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EngineExport,
+                         testing::Values(ExportCase{"Accepted", "v2.1.0", ""},
+                                         ExportCase{"Refused", "v0.9.10", TooOld("0.9.10")}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- a fallback routine's box ------------------------------------------------------
 
 using FallbackBox = FreshProcess;
@@ -292,6 +324,20 @@ TEST_F(FallbackBox, GoesToStandardErrorWithoutPresenter) {
             std::exit(media == nullptr ? 0 : 1);
         },
         testing::ExitedWithCode(0), "^libvlc: libvlc_media_new_path require libvlc 1\\.1\\.0\n$");
+}
+
+TEST_F(FallbackBox, GoesToTheApplicationsPresenter) {
+    LoadEngineLibrary(Root + "/v1.0.0");
+    ASSERT_EQ(EngineLastError, "");
+    std::string shown;
+    SetMessagePresenter([&shown](const std::string& caption, const std::string& text) {
+        shown += caption + "|" + text + "\n";
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(EntryPoints.libvlc_media_new_path(nullptr, "/tmp/clip.mkv"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    SetMessagePresenter({});
+    EXPECT_EQ(shown, "libvlc|libvlc_media_new_path require libvlc 1.1.0\n");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The POSIX platform layer against the real file system and loader: the
-// registry file's queries, the directory search, the load errors and the
-// message presenter.
+// registry file's queries, the directory search, the load errors, the error
+// box and the current directory.
 #include "platform/PosixSystemPlatform.h"
 #include "UnusualDirectories.h"
 
-#include <corvane/PosixMessagePresenter.h>
+#include <corvane/MessagePresenter.h>
 
 #include <gtest/gtest.h>
 
@@ -138,15 +138,16 @@ TEST_F(PosixPlatformTest, FailedLoadTellsWhy) {
     }
 }
 
-TEST_F(PosixPlatformTest, ErrorBoxGoesToInstalledPresenter) {
-    std::string shown;
-    SetMessagePresenter([&shown](const std::string& caption, const std::string& text) {
-        shown += caption + "|" + text + "\n";
-    });
+// The platform's own box; an application's presenter comes before the
+// platform (ReportMissingVersion) and does not change it.
+TEST_F(PosixPlatformTest, ErrorBoxGoesToStandardError) {
+    std::string presented;
+    SetMessagePresenter([&presented](const std::string&, const std::string& text) { presented = text; });
+    testing::internal::CaptureStderr();
     platform.ShowErrorBox("libvlc", "libvlc_media_new_path require libvlc 1.1.0");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "libvlc: libvlc_media_new_path require libvlc 1.1.0\n");
     SetMessagePresenter({});
-    platform.ShowErrorBox("libvlc", "to standard error");
-    EXPECT_EQ(shown, "libvlc|libvlc_media_new_path require libvlc 1.1.0\n");
+    EXPECT_EQ(presented, "");
 }
 
 TEST_F(PosixPlatformTest, CurrentDirectoryRoundTrip) {

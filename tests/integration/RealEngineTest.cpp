@@ -34,6 +34,9 @@ TEST(RealEngine, LoadsFromDefaultRegistryAndCreatesInstance) {
     }
     EXPECT_EQ(EntryPointCount(), 246u);
     EXPECT_EQ(notFromEngine, "");
+    // libVLC 3.0 has more than the table lists.
+    EXPECT_NE(FindEngineExport("libvlc_dialog_set_callbacks"), nullptr);
+    EXPECT_EQ(EngineLastError, "");
 
     const char* const options[] = {EngineDirectory.c_str(), "--no-video-title-show", "--no-video-on-top"};
     libvlc_instance_t* instance = EntryPoints.libvlc_new(3, options);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -642,6 +643,34 @@ TEST_F(LoadEngineLibraryTest, ResolveEntryPointStoresTheResultAndNamesAMiss) {
     EXPECT_EQ(EntryPoints.libvlc_new, nullptr);
     EXPECT_EQ(EngineLastError, "Procedure \"libvlc_new\" not found!");
     EXPECT_TRUE(platform.calls.empty());
+}
+
+// --- FindEngineExport -----------------------------------------------------------------
+
+TEST_F(LoadEngineLibraryTest, FindEngineExportLooksUpAnyExportAndReportsNothing) {
+    // Without an engine nothing is looked up.
+    EngineLastError = "kept";
+    EXPECT_EQ(FindEngineExport("libvlc_new"), nullptr);
+    EXPECT_TRUE(platform.calls.empty());
+
+    platform.AddStandardInstallation();
+    const ProcAddress dialogs = EngineExport(std::size_t{1});
+    platform.modules["C:\\vlc\\libvlc.dll"].exports["libvlc_dialog_set_callbacks"] = dialogs;
+    LoadEngineLibrary("C:\\vlc");
+    ASSERT_EQ(EngineLastError, "");
+    const EntryPointTable table = EntryPoints;
+    EngineLastError = "kept";
+    platform.calls.clear();
+
+    EXPECT_EQ(FindEngineExport("libvlc_dialog_set_callbacks"), dialogs);   // not in the table
+    EXPECT_EQ(FindEngineExport("libvlc_new"), EngineExport("libvlc_new"));
+    EXPECT_EQ(FindEngineExport("libvlc_no_such_function"), nullptr);
+    EXPECT_EQ(FindEngineExport(nullptr), nullptr);
+    EXPECT_EQ(FindEngineExport(""), nullptr);
+    EXPECT_EQ(platform.calls, (Calls{"FindExport libvlc_dialog_set_callbacks", "FindExport libvlc_new",
+                                     "FindExport libvlc_no_such_function", "FindExport "}));
+    EXPECT_EQ(EngineLastError, "kept");
+    EXPECT_EQ(std::memcmp(&table, &EntryPoints, sizeof table), 0) << "the table is not touched";
 }
 
 // --- LoadEngineFromInstallation -------------------------------------------------------

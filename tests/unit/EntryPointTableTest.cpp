@@ -237,6 +237,36 @@ TEST_F(EntryPointTableTest, IntrospectionStatesAndZeroStart) {
     EXPECT_EQ(EntryPointState(RowOf("libvlc_log_unset")), SlotState::Engine);
 }
 
+TEST_F(EntryPointTableTest, StatesByName) {
+    ResetEntryPoints(true);
+    EntryPoints.libvlc_new =
+        reinterpret_cast<decltype(EntryPoints.libvlc_new)>(EngineExport("libvlc_new"));
+    for (std::size_t i = 0; i < EntryPointCount(); ++i) {
+        EXPECT_EQ(EntryPointIndex(EntryPointName(i)), i);
+        EXPECT_EQ(EntryPointState(EntryPointName(i)), EntryPointState(i)) << EntryPointName(i);
+    }
+    EXPECT_EQ(EntryPointState("libvlc_new"), SlotState::Engine);
+    EXPECT_EQ(EntryPointState("libvlc_media_new_path"), SlotState::Fallback);
+    EXPECT_EQ(EntryPointState("libvlc_release"), SlotState::Null);
+    char name[] = "libvlc_new";   // any pointer to text
+    EXPECT_EQ(EntryPointState(name), SlotState::Engine);
+    // EntryPointState(0) is still the first row, not a null name.
+    EntryPoints.libvlc_get_version = reinterpret_cast<decltype(EntryPoints.libvlc_get_version)>(
+        EngineExport("libvlc_get_version"));
+    EXPECT_EQ(EntryPointState(0), SlotState::Engine);
+
+    // Not in the table: null, unknown (also a newer engine's export), or
+    // not exactly a row's name.
+    const char* const unknown[] = {nullptr, "", "libvlc_dialog_set_callbacks", "LIBVLC_NEW", "libvlc_new "};
+    for (const char* other : unknown) {
+        SCOPED_TRACE(other != nullptr ? other : "nullptr");
+        EXPECT_EQ(EntryPointIndex(other), EntryPointCount());
+        EXPECT_EQ(EntryPointState(other), SlotState::Null);
+    }
+    EXPECT_EQ(EntryPointState(nullptr), SlotState::Null);
+    EXPECT_TRUE(platform.calls.empty());
+}
+
 // --- ResetEntryPoints -------------------------------------------------------------
 
 TEST_F(EntryPointTableTest, ResetInstallsFallbacksAndNullsTheRest) {
@@ -413,6 +443,34 @@ TEST_F(EntryPointTableTest, FallbacksIgnoreTheirArguments) {
                      "ShowErrorBox libvlc|libvlc_video_get_adjust_float require libvlc 1.1.1",
                      "ShowErrorBox libvlc|libvlc_printerr require libvlc 1.1.0",
                      "ShowErrorBox libvlc|libvlc_video_set_key_input require libvlc 1.1.0"}));
+}
+
+// The application's presenter shows the box instead of the platform, until
+// an empty one puts the platform's back; each call gives the one replaced.
+TEST_F(EntryPointTableTest, APresenterShowsTheBoxInsteadOfThePlatform) {
+    ResetEntryPoints(true);
+    Calls shown;
+    const auto presenter = [&shown](const char* who) {
+        return [&shown, who](const std::string& caption, const std::string& text) {
+            shown.push_back(std::string(who) + " " + caption + "|" + text);
+        };
+    };
+
+    EXPECT_FALSE(SetMessagePresenter(presenter("first"))) << "the default is no presenter";
+    EntryPoints.libvlc_video_set_key_input(nullptr, 1);
+    const MessagePresenter first = SetMessagePresenter(presenter("second"));
+    EXPECT_EQ(EntryPoints.libvlc_media_new_path(nullptr, "clip"), nullptr);
+    ASSERT_TRUE(first);
+    first("libvlc", "called by hand");
+    const MessagePresenter second = SetMessagePresenter({});
+    ASSERT_TRUE(second);
+    EntryPoints.libvlc_log_unset(nullptr);
+    EXPECT_FALSE(SetMessagePresenter({}));
+
+    EXPECT_EQ(shown, (Calls{"first libvlc|libvlc_video_set_key_input require libvlc 1.1.0",
+                            "second libvlc|libvlc_media_new_path require libvlc 1.1.0",
+                            "first libvlc|called by hand"}));
+    EXPECT_EQ(platform.calls, Calls{"ShowErrorBox libvlc|libvlc_log_unset require libvlc 2.1.0"});
 }
 
 TEST_F(EntryPointTableTest, A10EngineAnswersNewerCallsWithTheBox) {

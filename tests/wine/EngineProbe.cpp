@@ -1,13 +1,15 @@
 // One engine load through the real Win32 platform, in a process of its own:
 // the engine, once loaded, stays for the process's life.
 //
-//   EngineProbe DIRECTORY [media_new_path]
+//   EngineProbe DIRECTORY [media_new_path | presenter]
 //
 // Loads the engine from DIRECTORY with LoadEngineLibrary and writes the
 // binding state as "key=value" lines; "slots" holds one letter per entry
 // point in resolution order: N null, E the engine's, F a fallback routine.
 // With "media_new_path", it then calls libvlc_media_new_path through the
-// table and writes what the call gave.
+// table and writes what the call gave; with "presenter", the same with a
+// presenter installed that writes the box as "presented=caption|text", and
+// what SetMessagePresenter gave back on installing it and on removing it.
 #include <corvane/CorvaneUnit.h>
 
 #include <windows.h>
@@ -27,7 +29,7 @@ std::string CurrentDirectory() {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: EngineProbe DIRECTORY [media_new_path]\n");
+        std::fprintf(stderr, "usage: EngineProbe DIRECTORY [media_new_path | presenter]\n");
         return 2;
     }
     std::printf("directory.before=%s\n", CurrentDirectory().c_str());
@@ -50,10 +52,21 @@ int main(int argc, char** argv) {
     }
     std::printf("slots=%s\n", slots.c_str());
 
-    if (argc > 2 && std::string(argv[2]) == "media_new_path") {
+    const std::string call = argc > 2 ? argv[2] : "";
+    if (call == "presenter") {
+        const corvane::MessagePresenter previous =
+            corvane::SetMessagePresenter([](const std::string& caption, const std::string& text) {
+                std::printf("presented=%s|%s\n", caption.c_str(), text.c_str());
+            });
+        std::printf("previous=%s\n", previous ? "presenter" : "none");
+    }
+    if (call == "media_new_path" || call == "presenter") {
         corvane::libvlc_media_t* media =
             corvane::EntryPoints.libvlc_media_new_path(nullptr, "Z:\\clip.mp4");
         std::printf("media=%s\n", media == nullptr ? "null" : "non-null");
+    }
+    if (call == "presenter") {
+        std::printf("replaced=%s\n", corvane::SetMessagePresenter({}) ? "presenter" : "none");
     }
     return 0;
 }

@@ -204,6 +204,25 @@ TEST(Win32EngineLoad, AFallbackRoutineShowsItsBoxAndGivesNull) {
     EXPECT_EQ(state["media"], "null");
 }
 
+// An application's presenter stands in for MessageBoxA: no box shows, and
+// the call returns its neutral result as before.
+TEST(Win32EngineLoad, APresenterShowsTheBoxInsteadOfMessageBoxA) {
+    ChildProcess probe(ProbeProgram(), {EngineDirectory("v1.0.0"), "presenter"});
+    ASSERT_TRUE(probe.Started());
+    const MessageBoxContents box = WaitForMessageBox("libvlc", 3000);
+    if (box.window != nullptr) {
+        ADD_FAILURE() << "MessageBoxA showed \"" << box.text << "\"";
+        PressFirstButton(box);
+    }
+
+    State state = Finish(probe);
+    EXPECT_EQ(state["EngineLastError"], "");
+    EXPECT_EQ(state["presented"], "libvlc|libvlc_media_new_path require libvlc 1.1.0");
+    EXPECT_EQ(state["media"], "null");
+    EXPECT_EQ(state["previous"], "none");
+    EXPECT_EQ(state["replaced"], "presenter");
+}
+
 // EngineVersionText's last step. The test runs with LC_ALL=C, for which Wine
 // takes code page 1252: it holds "é" and "€", not "中", which becomes the
 // code page's default character.

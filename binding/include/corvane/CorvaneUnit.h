@@ -26,6 +26,7 @@
 
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>
+#include <corvane/MessagePresenter.h>
 #include <corvane/Platform.h>
 #include <corvane/TextConversion.h>
 #include <corvane/Version.h>

@@ -14,6 +14,7 @@
 #include <corvane/Platform.h>
 #include <corvane/libvlc_types.h>
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -58,6 +59,15 @@ bool ResolveEntryPoint(Slot& slot, const char* name) {
     return found;
 }
 
+/// The export `name` of the loaded engine, any export it has, also one that
+/// the table does not list (such as libvlc_dialog_set_callbacks of newer
+/// engines); nullptr when no engine is loaded, `name` is null or the engine
+/// has no such export. Unlike ResolveEntryPoint() it leaves EngineLastError as
+/// it is, so a function that only some engines have can be looked up and
+/// used when it is there. Cast the result to the function's own type.
+/// Safe from any thread once loading is over.
+CORVANE_EXPORT ProcAddress FindEngineExport(const char* name);
+
 /// Sets the version query and every ungated slot to null and every gated slot
 /// to its fallback routine. With `force` false, does nothing while an engine
 /// is loaded. LoadEngineLibrary() calls it; not thread-safe.
@@ -65,8 +75,9 @@ CORVANE_EXPORT void ResetEntryPoints(bool force);
 
 /// Shows the "require libvlc" box, `<name> require libvlc <version>`, under
 /// the caption "libvlc", and returns once the user has dismissed it. Every
-/// fallback routine calls it. Thread-safe as far as the platform's box is
-/// (Windows: MessageBoxA; Linux: the installed presenter).
+/// fallback routine calls it. Thread-safe as far as the box is: the
+/// installed presenter (SetMessagePresenter()), else MessageBoxA on Windows
+/// and standard error on Linux.
 CORVANE_EXPORT void ReportMissingVersion(const std::string& name, const std::string& version);
 
 /// A native window handle: HWND on Windows, X11 window id on Linux.
@@ -100,5 +111,23 @@ CORVANE_EXPORT const char* EntryPointVersion(std::size_t index);
 /// What the slot of row `index` holds now; Null past the last row. Reads the
 /// table: safe from any thread once loading is over.
 CORVANE_EXPORT SlotState EntryPointState(std::size_t index);
+
+/// The row of the entry point named `name`, in resolution order;
+/// EntryPointCount() for a null name or one the table does not list.
+/// Thread-safe.
+CORVANE_EXPORT std::size_t EntryPointIndex(const char* name);
+
+/// What the slot of the entry point named `name` holds now; Null for a null
+/// name or one the table does not list. Reads the table: safe from any
+/// thread once loading is over.
+///
+/// Takes a `const char*`, `char*` or `nullptr`. It is a template only so that
+/// EntryPointState(0) still means row 0: beside the index overload, a plain
+/// `const char*` one would make that call ambiguous.
+template <class Name>
+    requires std::convertible_to<Name, const char*>
+SlotState EntryPointState(Name name) {
+    return EntryPointState(EntryPointIndex(name));
+}
 
 }  // namespace corvane
