@@ -220,7 +220,7 @@ TEST_P(DeepCallerDirectory, IsCurrentAgainAfterTheLoad) {
 
 INSTANTIATE_TEST_SUITE_P(Engine, DeepCallerDirectory,
                          testing::Values(DeepCase{"Absolute", Root + "/v2.1.0"}, DeepCase{"Relative", "engine"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- the registry road ----------------------------------------------------------
 
@@ -309,7 +309,7 @@ TEST_P(EngineExport, FoundOutsideTheTableWithoutAnyError) {
 INSTANTIATE_TEST_SUITE_P(Engines, EngineExport,
                          testing::Values(ExportCase{"Accepted", "v2.1.0", ""},
                                          ExportCase{"Refused", "v0.9.10", TooOld("0.9.10")}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- a fallback routine's box ------------------------------------------------------
 
