@@ -68,9 +68,14 @@ bool FindMatch(const std::string& directory, const std::string& wildcard,
     DIR* stream = opendir(directory.empty() ? "." : directory.c_str());
     if (stream == nullptr) return false;
     const std::string pattern = FnmatchPattern(wildcard);
+    // A name without the pattern's text before its first wildcard cannot
+    // match: checked first, since nearly every entry of a library directory
+    // fails there.
+    const std::string start = wildcard.substr(0, wildcard.find_first_of("*?"));
     bool found = false;
     while (const dirent* item = readdir(stream)) {
         const char* name = item->d_name;
+        if (std::strncmp(name, start.c_str(), start.size()) != 0) continue;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
         if (fnmatch(pattern.c_str(), name, 0) != 0) continue;
         if (!found || std::strcmp(name, entry.name.c_str()) < 0) entry.name = name;
@@ -81,14 +86,43 @@ bool FindMatch(const std::string& directory, const std::string& wildcard,
     return found;
 }
 
+// The directory that a pattern's search reads; "" is the current one.
+// "/libvlc.so.*" searches the root directory.
+std::string SearchedDirectory(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "" : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 bool FindFirst(const std::string& path, Platform::FoundEntry& entry) {
     const auto slash = path.rfind('/');
     const std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
     if (last.find_first_of("*?") == std::string::npos) return FindPlain(path, entry);
-    // "/libvlc.so.*" searches the root directory.
-    const std::string directory =
-        slash == std::string::npos ? "" : slash == 0 ? "/" : path.substr(0, slash);
-    return FindMatch(directory, last, entry);
+    return FindMatch(SearchedDirectory(path), last, entry);
+}
+
+// The state of a searched directory: adding, removing or renaming an entry
+// changes its modification and change times.
+bool DirectoryState(const std::string& pattern, struct stat& status) {
+    const std::string directory = SearchedDirectory(pattern);
+    return stat(directory.empty() ? "." : directory.c_str(), &status) == 0;
+}
+
+bool SameState(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// A pattern search whose answer is kept, with its directory's state from
+// before the directory was read.
+bool FindFirstKept(const std::string& pattern, Platform::FoundEntry& entry,
+                   std::optional<PosixSystemPlatform::KeptSearch>& kept) {
+    kept.reset();
+    struct stat directory {};
+    const bool stated = DirectoryState(pattern, directory);
+    const bool found = FindFirst(pattern, entry);
+    if (stated) kept = PosixSystemPlatform::KeptSearch{pattern, directory, found, entry};
+    return found;
 }
 
 // --- registry ----------------------------------------------------------------
@@ -104,13 +138,13 @@ std::vector<std::string> StandardLibraryDirectories() {
     return directories;
 }
 
-RegistryKeys DefaultRegistry() {
+RegistryKeys DefaultRegistry(std::optional<PosixSystemPlatform::KeptSearch>& kept) {
     Platform::FoundEntry entry;
     for (const auto& directory : StandardLibraryDirectories()) {
         // What the loader would choose there: the library, or a versioned one.
         const std::string library = directory + "/" + installation::PosixLibrary;
         const bool holdsEngine = (FindFirst(library, entry) && !entry.IsDirectory()) ||
-                                 FindFirst(installation::VersionedLibraryPattern(library), entry);
+                                 FindFirstKept(installation::VersionedLibraryPattern(library), entry, kept);
         if (holdsEngine) {
             return {{std::string(MachineRoot) + "\\" + installation::Key,
                      {{installation::DirectoryValue, {Platform::StringValue, directory + '\0'}}}}};
@@ -141,11 +175,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 // Only a file that is not there gives the default registry; one that is there
 // but cannot be read reads as empty, like a malformed one. Only a regular
 // file is read: a FIFO or a device could block or never end.
-RegistryKeys ReadRegistry() {
+RegistryKeys ReadRegistry(std::optional<PosixSystemPlatform::KeptSearch>& kept) {
     const std::string path = RegistryFilePath();
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? DefaultRegistry() : RegistryKeys{};
+        return errno == ENOENT || errno == ENOTDIR ? DefaultRegistry(kept) : RegistryKeys{};
     }
     if (!S_ISREG(status.st_mode)) return {};
     std::string bytes;
@@ -170,7 +204,8 @@ std::int32_t PosixSystemPlatform::OpenMachineKey(const std::string& subKey, std:
                                            RegistryKey& key) {
     key = nullptr;
     const std::string path = subKey.empty() ? MachineRoot : MachineRoot + ("\\" + subKey);
-    auto values = FindKey(ReadRegistry(), path);
+    kept_.reset();
+    auto values = FindKey(ReadRegistry(kept_), path);
     if (!values) return ErrorFileNotFound;
     key = new RegistryValues(std::move(*values));
     return 0;
@@ -198,6 +233,18 @@ void PosixSystemPlatform::CloseKey(RegistryKey key) { delete static_cast<Registr
 Platform::SearchHandle PosixSystemPlatform::FindFirstEntry(const std::string& pattern, FoundEntry& entry) {
     // The whole search happens here, so a handle needs no state of its own.
     static char searchToken;
+    // The default-directory probe's search, asked again by the same load to
+    // choose the file name, is answered once from what the probe found, as
+    // long as the directory has not changed since.
+    if (kept_ && kept_->pattern == pattern) {
+        const KeptSearch search = std::move(*kept_);
+        kept_.reset();
+        struct stat directory {};
+        if (DirectoryState(pattern, directory) && SameState(directory, search.directory)) {
+            entry = search.entry;
+            return search.found ? &searchToken : nullptr;
+        }
+    }
     return FindFirst(pattern, entry) ? &searchToken : nullptr;
 }
 
@@ -260,6 +307,7 @@ bool PosixSystemPlatform::FullPath(const std::string& path, std::string& full) {
 }
 
 Platform::ModuleHandle PosixSystemPlatform::LoadModule(const std::string& path) {
+    kept_.reset();   // the load's searches are over
     if (path.empty()) {
         lastError_ = ENOENT;
         return nullptr;

@@ -3,6 +3,11 @@
 
 #include <corvane/Platform.h>
 
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
 namespace corvane {
 
 class PosixSystemPlatform final : public Platform {
@@ -56,8 +61,21 @@ public:
     // The ANSI code page here is UTF-8.
     std::string WideToAnsi(const std::u16string& text) override;
 
+    // A pattern search's answer and its directory's state before the search.
+    struct KeptSearch {
+        std::string pattern;
+        struct stat directory;
+        bool found;
+        FoundEntry entry;
+    };
+
 private:
     int lastError_ = 0;
+    // The last pattern search of the default-directory probe (OpenMachineKey
+    // with no registry file): the loader asks the same search right after to
+    // choose the file name, and one load then reads the directory once. Kept
+    // until that search, the next OpenMachineKey or LoadModule.
+    std::optional<KeptSearch> kept_;
 };
 
 }  // namespace corvane

@@ -119,6 +119,39 @@ TEST_F(PosixPlatformTest, SearchFindsPlainPathsAndFirstMatchByName) {
     }
 }
 
+// Among many names in the directory's own (unsorted) order, the first match
+// in byte order wins, whatever the names share with the pattern's start.
+TEST_F(PosixPlatformTest, SearchPicksFirstOfManyCandidates) {
+    for (const char* name : {"libvlc.so.7", "libvlc.so", "libvlccore.so.9", "libvlc.so.10", "libvlc.so.5",
+                             "libvlc.sp.1", "libvlc.s", "libvlc.so.5.6.1", "zlibvlc.so.1", "libvlc.so.6"}) {
+        Write(name, "");
+    }
+    struct Case {
+        std::string pattern;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"libvlc.so.*", "libvlc.so.10"},
+        {"libvlc.so.?", "libvlc.so.5"},
+        {"libvlc.so*", "libvlc.so"},   // the star also matches nothing
+        {"*.so.5", "libvlc.so.5"},     // no text before the wildcard
+        {"?libvlc.so.*", "zlibvlc.so.1"},
+        {"libvlc.so.5*", "libvlc.so.5"},
+        {"libvlc.so.10.*", nullptr},
+    };
+    for (const auto& c : cases) {
+        Platform::FoundEntry entry;
+        const Platform::SearchHandle search = platform.FindFirstEntry(directory + "/" + c.pattern, entry);
+        if (c.name == nullptr) {
+            EXPECT_EQ(search, nullptr) << c.pattern;
+            continue;
+        }
+        ASSERT_NE(search, nullptr) << c.pattern;
+        EXPECT_EQ(entry.name, c.name) << c.pattern;
+        platform.EndSearch(search);
+    }
+}
+
 TEST_F(PosixPlatformTest, FailedLoadTellsWhy) {
     const std::string text = Write("libvlc.so", "not a library\n");
     const struct {
