@@ -72,7 +72,10 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    mallopt(M_ARENA_MAX, 1);   // as the player sets it
+    // The player's malloc settings, so that only the binding and its window
+    // logic differ.
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     LinkedPlayerWindow window;

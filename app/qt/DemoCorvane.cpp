@@ -41,6 +41,12 @@ int main(int argc, char* argv[]) {
     // what is freed there, so every File > Open grew the player by megabytes.
     // One arena keeps it flat and, measured, plays as fast.
     mallopt(M_ARENA_MAX, 1);
+    // In that one arena glibc also raises its mmap threshold each time a large
+    // block is freed, so the engine's picture and decoder buffers of each file
+    // came from the heap, between the open dialog's many small blocks, and
+    // left holes that were never given back. Large blocks stay mapped of
+    // their own: returned whole when freed, and the heap stays flat.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
     // The engine embeds its video only into X11 windows. Qt's X11 platform
     // also prepares Xlib for threads, which the engine needs, before the
