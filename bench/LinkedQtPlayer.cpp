@@ -1,8 +1,9 @@
 // The benchmarks' peer of DemoCorvane: the same Qt window (the player's own
-// form description), linked directly to libVLC, without the binding and its
+// form and window description), linked directly to libVLC, without the binding and its
 // window logic. It creates the same three-option instance before the window
 // shows and plays a file the same way: a new player per file, the client
 // area's X window, play; stop, wait and release before the next.
+#include "WindowDescription.h"
 #include "ui_MainFormUnit.h"
 
 #include <vlc/vlc.h>
@@ -22,7 +23,14 @@ class LinkedPlayerWindow final : public QMainWindow {
 public:
     LinkedPlayerWindow() {
         ui.setupUi(this);
-        move(192, 107);
+        setWindowTitle(window_description::Caption);
+        ui.MenuFile->setTitle(window_description::MenuFile);
+        ui.MenuFileOpen->setText(window_description::MenuFileOpen);
+        ui.MenuFileQuit->setText(window_description::MenuFileQuit);
+        // With no window manager (as benchmarked) there is no frame: the
+        // outer size is the window's own.
+        resize(window_description::Width, window_description::Height);
+        move(window_description::Left, window_description::Top);
         ui.ClientArea->setAttribute(Qt::WA_DontCreateNativeAncestors);
         ui.ClientArea->setAttribute(Qt::WA_NativeWindow);
         connect(ui.MenuFileOpen, &QAction::triggered, this, [this] {

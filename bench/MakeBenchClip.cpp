@@ -1,14 +1,15 @@
-// Writes the players' benchmark clip, H.264 video and AAC audio in MP4, by
-// having the engine transcode a raw clip and a tone written next to it:
+// Writes the players' benchmark clip, H.264 video in MP4, by having the
+// engine transcode a raw clip written next to it:
 // MakeBenchClip <path.mp4> <seconds>
+// No sound: a tone muxed in by the same transcoder starts the picture some
+// 9 s late in every player (the engine waits on the two tracks' timing), which
+// would hide the players' own first frame.
 // The picture moves all the time (so the decoder works on every frame) and
 // is strongly coloured everywhere, so a probe of the screen tells it apart
 // from the player's black client area and from grey dialogs.
 #include <vlc/vlc.h>
 
 #include <chrono>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,7 +20,6 @@ namespace {
 constexpr int Width = 640;
 constexpr int Height = 360;
 constexpr int FramesPerSecond = 25;
-constexpr int SampleRate = 44100;
 
 bool WriteVideo(const std::string& path, int seconds) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -39,34 +39,6 @@ bool WriteVideo(const std::string& path, int seconds) {
     return std::fclose(file) == 0;
 }
 
-bool WriteTone(const std::string& path, int seconds) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    const std::uint32_t samples = static_cast<std::uint32_t>(SampleRate * seconds);
-    const std::uint32_t bytes = samples * 4;   // 16-bit stereo
-    const auto put32 = [file](std::uint32_t v) { std::fwrite(&v, 4, 1, file); };
-    const auto put16 = [file](std::uint16_t v) { std::fwrite(&v, 2, 1, file); };
-    std::fputs("RIFF", file);
-    put32(36 + bytes);
-    std::fputs("WAVEfmt ", file);
-    put32(16);
-    put16(1);
-    put16(2);
-    put32(SampleRate);
-    put32(SampleRate * 4);
-    put16(4);
-    put16(16);
-    std::fputs("data", file);
-    put32(bytes);
-    for (std::uint32_t i = 0; i < samples; ++i) {
-        const auto sample = static_cast<std::uint16_t>(
-            static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * i / SampleRate)));
-        put16(sample);
-        put16(sample);
-    }
-    return std::fclose(file) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,8 +48,8 @@ int main(int argc, char* argv[]) {
     }
     const std::string clip = argv[1];
     const int seconds = std::atoi(argv[2]);
-    const std::string video = clip + ".y4m", tone = clip + ".wav";
-    if (!WriteVideo(video, seconds) || !WriteTone(tone, seconds)) {
+    const std::string video = clip + ".y4m";
+    if (!WriteVideo(video, seconds)) {
         std::perror(clip.c_str());
         return 1;
     }
@@ -86,10 +58,8 @@ int main(int argc, char* argv[]) {
     libvlc_instance_t* engine = libvlc_new(1, options);
     if (engine == nullptr) return 1;
     libvlc_media_t* media = libvlc_media_new_path(engine, video.c_str());
-    const std::string output = ":sout=#transcode{vcodec=h264,acodec=mp4a,ab=128,channels=2,"
-                               "samplerate=44100}:std{access=file,mux=mp4,dst=" + clip + "}";
+    const std::string output = ":sout=#transcode{vcodec=h264}:std{access=file,mux=mp4,dst=" + clip + "}";
     libvlc_media_add_option(media, output.c_str());
-    libvlc_media_add_option(media, (":input-slave=file://" + tone).c_str());
     libvlc_media_player_t* player = libvlc_media_player_new_from_media(media);
     libvlc_media_player_play(player);
     libvlc_state_t state;
@@ -99,6 +69,5 @@ int main(int argc, char* argv[]) {
     libvlc_media_release(media);
     libvlc_release(engine);
     std::remove(video.c_str());
-    std::remove(tone.c_str());
     return state == libvlc_Ended ? 0 : 1;
 }
