@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QMimeData>
+#include <QPixmapCache>
 #include <QUrl>
 #include <QWindow>
 
@@ -115,6 +116,10 @@ corvane::NativeWindow QtMainForm::ClientWindow() {
 
 std::optional<std::u16string> QtMainForm::RunOpenDialog() {
     const QString path = QFileDialog::getOpenFileName(this);
+    // Qt caches the pixmaps of the dialog's icons under keys of those icons,
+    // which go with the dialog: what this dialog cached is never hit again,
+    // yet stayed until the cache's 10 MB limit, some 30 KB per File > Open.
+    QPixmapCache::clear();
     if (path.isEmpty()) return std::nullopt;
     return path.toStdU16String();
 }
