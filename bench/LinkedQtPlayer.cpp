@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMainWindow>
+#include <QPixmapCache>
 
 #include <malloc.h>
 
@@ -35,6 +36,7 @@ public:
         ui.ClientArea->setAttribute(Qt::WA_NativeWindow);
         connect(ui.MenuFileOpen, &QAction::triggered, this, [this] {
             const QString path = QFileDialog::getOpenFileName(this);
+            QPixmapCache::clear();   // as the player's shell does
             if (!path.isEmpty()) Play(path.toStdString());
             ui.ClientArea->repaint();
         });
