@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
         }
         if (image != nullptr) XDestroyImage(image);
         if (shown) {
-            std::printf("%.1f\n", (NowNanoseconds() - start) / 1e6);
+            std::printf("%.1f\n", static_cast<double>(NowNanoseconds() - start) / 1e6);
             XCloseDisplay(display);
             return 0;
         }
