@@ -34,7 +34,7 @@ std::string EngineStartFailure() {
         corvane::EngineVersion >= Version1_1_0 ? EntryPoints.libvlc_errmsg() : nullptr;
     if (reason != nullptr && *reason != '\0') {
         std::u16string wide;
-        corvane::Utf8ToWide(reason, wide);   // the engine's texts are UTF-8
+        corvane::Utf8ToWide(reason, wide);  // the engine's texts are UTF-8
         text += ": " + corvane::CurrentPlatform().WideToAnsi(wide);
     }
     if (text.back() != '.') text += '.';
@@ -53,9 +53,7 @@ void TMainForm::FormCreate(void*) {
     InitEngine();
 }
 
-void TMainForm::FormDestroy(void*) {
-    ReleaseEngine();
-}
+void TMainForm::FormDestroy(void*) { ReleaseEngine(); }
 
 void TMainForm::MenuFileOpenClick(void*) {
     if (FEngine == nullptr) return;
@@ -65,9 +63,7 @@ void TMainForm::MenuFileOpenClick(void*) {
     if (fileName) PlayFile(*fileName);
 }
 
-void TMainForm::MenuFileQuitClick(void*) {
-    Host.Close();
-}
+void TMainForm::MenuFileQuitClick(void*) { Host.Close(); }
 
 void TMainForm::FormDropFiles(void*, const std::vector<std::u16string>& FileNames) {
     if (!FileNames.empty()) OpenFile(FileNames.front());
@@ -87,9 +83,7 @@ void TMainForm::PlayerEventArrived(void*, const PlayerEvent& Event) {
     // Queued by a player that has gone since.
     if (Event.player != FPlayerNumber.load()) return;
     switch (Event.type) {
-        case corvane::libvlc_MediaPlayerESAdded:
-            FStreamAdded = true;
-            break;
+        case corvane::libvlc_MediaPlayerESAdded: FStreamAdded = true; break;
         case corvane::libvlc_MediaPlayerEncounteredError:
             Host.ClearClientArea();
             ReportUnplayable("the engine could not open or read it");
@@ -101,22 +95,21 @@ void TMainForm::PlayerEventArrived(void*, const PlayerEvent& Event) {
             if (FStreamsWatched && !FStreamAdded)
                 ReportUnplayable("the file is not a media file the engine can read");
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
 void TMainForm::ReportUnplayable(const char* Reason) {
-    if (FReported) return;   // one dialog a file, also when error and end both come
+    if (FReported) return;  // one dialog a file, also when error and end both come
     FReported = true;
     Host.ShowErrorDialog("Cannot play " + DisplayName(FFileName) + ": " + Reason + ".");
 }
 
 void TMainForm::AddOption(const std::string& Option) {
-    if (FArgc >= MaxOptions) return;   // dropped without a message
+    if (FArgc >= MaxOptions) return;  // dropped without a message
     const auto index = static_cast<std::size_t>(FArgc);
     FArgs[index] = Option;
-    FArgv[index] = FArgs[index].c_str();   // never null, also for an empty text
+    FArgv[index] = FArgs[index].c_str();  // never null, also for an empty text
     ++FArgc;
 }
 
@@ -127,7 +120,7 @@ void TMainForm::InitEngine() {
         return;
     }
     FArgc = 0;
-    AddOption(corvane::EngineDirectory);   // the bytes as the binding stores them
+    AddOption(corvane::EngineDirectory);  // the bytes as the binding stores them
     AddOption("--no-video-title-show");
     AddOption("--no-video-on-top");
     FEngine = EntryPoints.libvlc_new(FArgc, FArgv.data());

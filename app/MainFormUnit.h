@@ -16,7 +16,7 @@
 // the engine's thread to the window's.
 struct PlayerEvent {
     corvane::libvlc_event_type_t type;
-    std::uint32_t player;   // which player sent it: the number PlayFile gave it
+    std::uint32_t player;  // which player sent it: the number PlayFile gave it
 };
 
 // What the window's logic needs of the toolkit.
@@ -45,7 +45,7 @@ public:
 class TMainForm {
 public:
     explicit TMainForm(FormHost& host) : Host(host) {}
-    TMainForm(const TMainForm&) = delete;   // FArgv points into this object's FArgs
+    TMainForm(const TMainForm&) = delete;  // FArgv points into this object's FArgs
     TMainForm& operator=(const TMainForm&) = delete;
 
     // Event handlers; each takes the event's sender and ignores it.
@@ -66,7 +66,7 @@ public:
     static constexpr std::int32_t MaxOptions = 255;
 
 private:
-    friend struct TMainFormProbe;   // the unit tests look at the fields
+    friend struct TMainFormProbe;  // the unit tests look at the fields
 
     void AddOption(const std::string& Option);
     void InitEngine();
@@ -87,8 +87,8 @@ private:
 
     // The current player's file and what its events have told so far.
     std::u16string FFileName;
-    std::atomic<std::uint32_t> FPlayerNumber{0};   // read by EngineEvent
-    bool FStreamsWatched = false;   // the engine reports each stream it adds
+    std::atomic<std::uint32_t> FPlayerNumber{0};  // read by EngineEvent
+    bool FStreamsWatched = false;                 // the engine reports each stream it adds
     bool FStreamAdded = false;
-    bool FReported = false;         // the file's error dialog has been shown
+    bool FReported = false;  // the file's error dialog has been shown
 };

@@ -36,11 +36,14 @@ void RunProgram(benchmark::State& state, std::vector<std::string> arguments) {
 }
 
 BENCHMARK_CAPTURE(RunProgram, EmptyProcess, {CORVANE_EMPTY_PROGRAM})
-    ->UseRealTime()->Unit(benchmark::kMillisecond);
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunProgram, LinkedGetVersion, {CORVANE_LINKED_PROGRAM})
-    ->UseRealTime()->Unit(benchmark::kMillisecond);
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunProgram, LoadEngineLibrary, {CORVANE_LOAD_PROGRAM, CORVANE_LIBVLC_DIR})
-    ->UseRealTime()->Unit(benchmark::kMillisecond);
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void LookUpEntryPoints(benchmark::State& state) {
     corvane::LoadEngineLibrary(CORVANE_LIBVLC_DIR);
@@ -51,10 +54,12 @@ void LookUpEntryPoints(benchmark::State& state) {
     corvane::Platform& platform = corvane::CurrentPlatform();
     for (auto _ : state) {
         for (std::size_t row = 1; row < corvane::EntryPointCount(); ++row) {
-            benchmark::DoNotOptimize(platform.FindExport(corvane::EngineHandle, corvane::EntryPointName(row)));
+            benchmark::DoNotOptimize(
+                platform.FindExport(corvane::EngineHandle, corvane::EntryPointName(row)));
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(corvane::EntryPointCount() - 1));
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<std::int64_t>(corvane::EntryPointCount() - 1));
 }
 BENCHMARK(LookUpEntryPoints)->Unit(benchmark::kMicrosecond);
 

@@ -36,12 +36,13 @@ public:
         ui.ClientArea->setAttribute(Qt::WA_NativeWindow);
         connect(ui.MenuFileOpen, &QAction::triggered, this, [this] {
             const QString path = QFileDialog::getOpenFileName(this);
-            QPixmapCache::clear();   // as the player's shell does
+            QPixmapCache::clear();  // as the player's shell does
             if (!path.isEmpty()) Play(path.toStdString());
             ui.ClientArea->repaint();
         });
         connect(ui.MenuFileQuit, &QAction::triggered, this, &QWidget::close);
-        const char* const options[] = {CORVANE_LIBVLC_DIR, "--no-video-title-show", "--no-video-on-top"};
+        const char* const options[] = {CORVANE_LIBVLC_DIR, "--no-video-title-show",
+                                       "--no-video-on-top"};
         engine = libvlc_new(3, options);
     }
 
@@ -59,7 +60,8 @@ private:
         if (player != nullptr) {
             libvlc_video_set_key_input(player, 1);
             libvlc_video_set_mouse_input(player, 1);
-            libvlc_media_player_set_xwindow(player, static_cast<std::uint32_t>(ui.ClientArea->winId()));
+            libvlc_media_player_set_xwindow(player,
+                                            static_cast<std::uint32_t>(ui.ClientArea->winId()));
             libvlc_media_player_play(player);
         }
         libvlc_media_release(media);

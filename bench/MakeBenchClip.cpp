@@ -24,7 +24,8 @@ constexpr int FramesPerSecond = 25;
 bool WriteVideo(const std::string& path, int seconds) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
-    std::fprintf(file, "YUV4MPEG2 W%d H%d F%d:1 Ip A1:1 C420jpeg\n", Width, Height, FramesPerSecond);
+    std::fprintf(file, "YUV4MPEG2 W%d H%d F%d:1 Ip A1:1 C420jpeg\n", Width, Height,
+                 FramesPerSecond);
     std::string frame(Width * Height * 3 / 2, '\0');
     // Chroma fixed at a strong orange-red; the luma pattern scrolls.
     std::fill(frame.begin() + Width * Height, frame.begin() + Width * Height * 5 / 4, char(90));
@@ -58,7 +59,8 @@ int main(int argc, char* argv[]) {
     libvlc_instance_t* engine = libvlc_new(1, options);
     if (engine == nullptr) return 1;
     libvlc_media_t* media = libvlc_media_new_path(engine, video.c_str());
-    const std::string output = ":sout=#transcode{vcodec=h264}:std{access=file,mux=mp4,dst=" + clip + "}";
+    const std::string output =
+        ":sout=#transcode{vcodec=h264}:std{access=file,mux=mp4,dst=" + clip + "}";
     libvlc_media_add_option(media, output.c_str());
     libvlc_media_player_t* player = libvlc_media_player_new_from_media(media);
     libvlc_media_player_play(player);

@@ -42,7 +42,8 @@ int main(int argc, char* argv[]) {
     }
     const int points[][2] = {{10, 50}, {30, 50}, {50, 50}, {70, 50}, {90, 50}, {50, 40}, {50, 60}};
     while (NowNanoseconds() - start < 30000000000LL) {
-        XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, width, height, AllPlanes, ZPixmap);
+        XImage* image =
+            XGetImage(display, DefaultRootWindow(display), x, y, width, height, AllPlanes, ZPixmap);
         bool shown = image != nullptr;
         for (const auto& point : points) {
             if (!shown) break;

@@ -32,8 +32,8 @@ long WindowPid(Display* display, Window window) {
     unsigned long count = 0, left = 0;
     unsigned char* data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                           &left, &data) == Success &&
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &left, &data) == Success &&
         data != nullptr && count == 1 && format == 32) {
         pid = *reinterpret_cast<long*>(data);
     }
@@ -45,7 +45,8 @@ long WindowPid(Display* display, Window window) {
 bool Painted(Display* display, pid_t child) {
     Window root = 0, parent = 0, *children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return false;
     bool painted = false;
     for (unsigned int i = 0; i < count && !painted; ++i) {
         XWindowAttributes attributes{};
@@ -54,11 +55,13 @@ bool Painted(Display* display, pid_t child) {
             continue;
         }
         const int height = attributes.height < 24 ? attributes.height : 24;
-        XImage* image = XGetImage(display, children[i], 0, 0, attributes.width, height, AllPlanes, ZPixmap);
+        XImage* image =
+            XGetImage(display, children[i], 0, 0, attributes.width, height, AllPlanes, ZPixmap);
         if (image == nullptr) continue;
         const unsigned long first = XGetPixel(image, 0, 0);
         for (int y = 0; y < height && !painted; ++y)
-            for (int x = 0; x < attributes.width && !painted; ++x) painted = XGetPixel(image, x, y) != first;
+            for (int x = 0; x < attributes.width && !painted; ++x)
+                painted = XGetPixel(image, x, y) != first;
         XDestroyImage(image);
     }
     if (children != nullptr) XFree(children);
@@ -111,7 +114,8 @@ int main(int argc, char* argv[]) {
         usleep(1000);
     }
     const double elapsed = Now() - start;
-    if (painted) std::printf("%.1f %ld %ld\n", elapsed, CpuMilliseconds(child), PeakResidentKiB(child));
+    if (painted)
+        std::printf("%.1f %ld %ld\n", elapsed, CpuMilliseconds(child), PeakResidentKiB(child));
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
     XCloseDisplay(display);

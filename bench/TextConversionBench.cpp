@@ -61,36 +61,37 @@ std::u16string Repeat(const std::vector<std::u16string>& words, std::size_t utf8
 constexpr std::size_t kBulkBytes = 1 << 20;
 
 const Text& AsciiBulk() {
-    static const Text text = MakeText(Repeat(
-        {u"video", u"Stream", u"1.1.0", u"--no-video-title-show", u"C:\\Media", u"file.mkv",
-         u"audio", u"subtitle", u"(2024)", u"track_01"},
-        kBulkBytes));
+    static const Text text =
+        MakeText(Repeat({u"video", u"Stream", u"1.1.0", u"--no-video-title-show", u"C:\\Media",
+                         u"file.mkv", u"audio", u"subtitle", u"(2024)", u"track_01"},
+                        kBulkBytes));
     return text;
 }
 
 const Text& MixedBulk() {
-    static const Text text = MakeText(Repeat(
-        {u"Straße", u"café", u"naïve", u"東京", u"映画館", u"音楽", u"ファイル", u"video",
-         u"über", u"日本語の字幕", u"Ελληνικά", u"Größe", u"中文", u"\U0001F3AC"},
-        kBulkBytes));
+    static const Text text = MakeText(
+        Repeat({u"Straße", u"café", u"naïve", u"東京", u"映画館", u"音楽", u"ファイル", u"video",
+                u"über", u"日本語の字幕", u"Ελληνικά", u"Größe", u"中文", u"\U0001F3AC"},
+               kBulkBytes));
     return text;
 }
 
 const Text& AsciiPath() {
-    static const Text text = MakeText(u"C:\\Users\\jane\\Videos\\Holidays 2024\\beach_day_final_cut.mkv");
+    static const Text text =
+        MakeText(u"C:\\Users\\jane\\Videos\\Holidays 2024\\beach_day_final_cut.mkv");
     return text;
 }
 
 const Text& MixedPath() {
-    static const Text text = MakeText(u"C:\\Users\\Jürgen\\Videos\\映画\\東京の夜 — Straße (2024) 字幕.mkv");
+    static const Text text =
+        MakeText(u"C:\\Users\\Jürgen\\Videos\\映画\\東京の夜 — Straße (2024) 字幕.mkv");
     return text;
 }
 
 // Allocations seen by the timed loop, averaged per iteration.
 class AllocationCount {
 public:
-    explicit AllocationCount(benchmark::State& state)
-        : state_(state), start_(allocations.load()) {}
+    explicit AllocationCount(benchmark::State& state) : state_(state), start_(allocations.load()) {}
     ~AllocationCount() {
         state_.counters["allocs/iter"] = benchmark::Counter(
             static_cast<double>(allocations.load() - start_), benchmark::Counter::kAvgIterations);
@@ -155,7 +156,8 @@ void IconvToUtf8(benchmark::State& state, const Text& text) {
     static const iconv_t descriptor = OpenIconv("UTF-8", "UTF-16LE");
     std::string result(text.wide.size() * 3, '\0');
     const std::size_t inBytes = text.wide.size() * sizeof(char16_t);
-    const std::size_t written = Iconv(descriptor, text.wide.data(), inBytes, result.data(), result.size());
+    const std::size_t written =
+        Iconv(descriptor, text.wide.data(), inBytes, result.data(), result.size());
     if (result.compare(0, written, text.utf8) != 0 || written != text.utf8.size()) {
         state.SkipWithError("iconv and WideToUtf8 disagree");
         return;
@@ -174,7 +176,8 @@ void IconvToWide(benchmark::State& state, const Text& text) {
     static const iconv_t descriptor = OpenIconv("UTF-16LE", "UTF-8");
     std::u16string result(text.utf8.size(), u'\0');
     const std::size_t outBytes = result.size() * sizeof(char16_t);
-    const std::size_t written = Iconv(descriptor, text.utf8.data(), text.utf8.size(), result.data(), outBytes);
+    const std::size_t written =
+        Iconv(descriptor, text.utf8.data(), text.utf8.size(), result.data(), outBytes);
     if (written != text.wide.size() * sizeof(char16_t) ||
         result.compare(0, text.wide.size(), text.wide) != 0) {
         state.SkipWithError("iconv and Utf8ToWide disagree");
@@ -215,8 +218,10 @@ const bool registered = [] {
         const Text& (*text)();
     };
     const Named texts[] = {
-        {"ascii_1MiB", AsciiBulk}, {"mixed_1MiB", MixedBulk},
-        {"ascii_path", AsciiPath}, {"mixed_path", MixedPath},
+        {"ascii_1MiB", AsciiBulk},
+        {"mixed_1MiB", MixedBulk},
+        {"ascii_path", AsciiPath},
+        {"mixed_path", MixedPath},
     };
     const std::pair<const char*, Case> cases[] = {
         {"ToUtf8/corvane", CorvaneToUtf8}, {"ToUtf8/iconv", IconvToUtf8},
@@ -226,9 +231,9 @@ const bool registered = [] {
     for (const Named& named : texts) {
         for (const auto& [caseName, run] : cases) {
             const std::string name = std::string(named.name) + "/" + caseName;
-            benchmark::RegisterBenchmark(name.c_str(), [run, text = named.text](benchmark::State& state) {
-                run(state, text());
-            });
+            benchmark::RegisterBenchmark(
+                name.c_str(),
+                [run, text = named.text](benchmark::State& state) { run(state, text()); });
         }
     }
     return true;

@@ -73,7 +73,7 @@ std::string ReadInstallDirectory() {
             zero != nullptr ? static_cast<const unsigned char*>(zero) - buffer : InstallBufferSize;
         result.assign(reinterpret_cast<const char*>(buffer), length);
     }
-    platform.CloseKey(key);   // whatever the query gave; its result is ignored
+    platform.CloseKey(key);  // whatever the query gave; its result is ignored
     return result;
 }
 
@@ -93,7 +93,7 @@ std::string ChooseLibraryFileName(const std::string& directory) {
     const std::string name = platform.EngineLibraryName();
     const std::string path = directory + platform.PathSeparator() + name;
     if (FileFound(path)) return name;
-    Platform::FoundEntry entry;   // the first match of any kind, directories included
+    Platform::FoundEntry entry;  // the first match of any kind, directories included
     if (FindFirst(installation::VersionedLibraryPattern(path), entry)) return entry.name;
     return {};
 }
@@ -110,7 +110,7 @@ std::int32_t ReadVersionNumber(const char*& cursor) {
         ++cursor;
     }
     if (*cursor == '.') ++cursor;
-    return static_cast<std::int32_t>(value);   // modular since C++20
+    return static_cast<std::int32_t>(value);  // modular since C++20
 }
 
 // --- loading -----------------------------------------------------------------------
@@ -151,7 +151,7 @@ Platform::ModuleHandle LoadFromEngineDirectory(Platform& platform, char separato
     if (!full) library = changed ? std::string(".") + separator + EngineFileName : joined;
 
     const Platform::ModuleHandle module = platform.LoadModule(library);
-    if (leave) platform.RestoreCurrentDirectory(previous);   // a failure here is not reported
+    if (leave) platform.RestoreCurrentDirectory(previous);  // a failure here is not reported
     if (previous != nullptr) platform.ForgetCurrentDirectory(previous);
     return module;
 }
@@ -159,7 +159,7 @@ Platform::ModuleHandle LoadFromEngineDirectory(Platform& platform, char separato
 }  // namespace
 
 void LoadEngineLibrary(const std::string& directory) {
-    if (EngineHandle != nullptr) return;   // loaded once per process, never unloaded
+    if (EngineHandle != nullptr) return;  // loaded once per process, never unloaded
     Platform& platform = CurrentPlatform();
     const char separator = platform.PathSeparator();
 
@@ -200,7 +200,8 @@ void LoadEngineLibrary(const std::string& directory) {
     EngineVersion = static_cast<std::int32_t>(major << 16 | minor << 8 | patch);
 
     // The ungated rows' threshold is the oldest engine accepted, 1.0.0.
-    if (static_cast<std::uint32_t>(EngineVersion) < detail::GroupThreshold(detail::Group::Ungated)) {
+    if (static_cast<std::uint32_t>(EngineVersion) <
+        detail::GroupThreshold(detail::Group::Ungated)) {
         EngineLastError = "Current libvlc version: " + std::to_string(major) + "." +
                           std::to_string(minor) + "." + std::to_string(patch) +
                           ", minimum supported version is 1.0.0";

@@ -20,13 +20,13 @@ namespace corvane::detail {
 // fallback routines name ("" for the rows without one), and how many rows of
 // EntryPoints.def the group has. The Ungated threshold is the oldest engine
 // accepted. A new group is one line here and its rows in EntryPoints.def.
-#define CORVANE_GROUPS(GROUP)                 \
-    GROUP(Query, 0x000000, "", 1)             \
-    GROUP(Ungated, 0x010000, "", 177)         \
-    GROUP(V1_1_0, 0x010100, "1.1.0", 31)      \
-    GROUP(V1_1_1, 0x010101, "1.1.1", 10)      \
-    GROUP(V1_1_5, 0x010105, "1.1.5", 1)       \
-    GROUP(V2_0_0, 0x020000, "2.0.0", 15)      \
+#define CORVANE_GROUPS(GROUP)            \
+    GROUP(Query, 0x000000, "", 1)        \
+    GROUP(Ungated, 0x010000, "", 177)    \
+    GROUP(V1_1_0, 0x010100, "1.1.0", 31) \
+    GROUP(V1_1_1, 0x010101, "1.1.1", 10) \
+    GROUP(V1_1_5, 0x010105, "1.1.5", 1)  \
+    GROUP(V2_0_0, 0x020000, "2.0.0", 15) \
     GROUP(V2_1_0, 0x020100, "2.1.0", 11)
 
 enum class Group {
@@ -34,7 +34,12 @@ enum class Group {
     CORVANE_GROUPS(CORVANE_GROUP)
 #undef CORVANE_GROUP
 };
-enum class FallbackResult { None, Void, Zero, MinusOne };
+enum class FallbackResult {
+    None,
+    Void,
+    Zero,
+    MinusOne
+};
 
 struct GroupInfo {
     std::uint32_t threshold;
@@ -119,7 +124,8 @@ constexpr bool GroupsWellFormed() {
         if (CountRows(group) != Groups[g].rows) return false;
         if (g > 0 && Groups[g].threshold <= Groups[g - 1].threshold) return false;
         if (IsGated(group) != (*Groups[g].version != '\0')) return false;
-        if (IsGated(group) && PackVersionText(Groups[g].version) != Groups[g].threshold) return false;
+        if (IsGated(group) && PackVersionText(Groups[g].version) != Groups[g].threshold)
+            return false;
         total += Groups[g].rows;
     }
     return total == RowCount;

@@ -32,10 +32,10 @@ void detail::ResolveGatedEntryPoints() {
     ForEachRow([version](auto row, auto& slot) {
         constexpr RowInfo info = Rows[row];
         if constexpr (info.group == Group::Query) {
-            return true;   // resolved by LoadEngineLibrary before the version check
+            return true;  // resolved by LoadEngineLibrary before the version check
         } else {
             if constexpr (IsGated(info.group) && StartsGroup(row)) {
-                if (version < GroupThreshold(info.group)) return false;   // no failure
+                if (version < GroupThreshold(info.group)) return false;  // no failure
             }
             // A miss stores null and names the entry point in EngineLastError.
             return ResolveEntryPoint(slot, info.name);

@@ -6,7 +6,7 @@
 namespace corvane {
 namespace {
 
-Platform* installedPlatform = nullptr;   // nullptr: the operating system's own
+Platform* installedPlatform = nullptr;  // nullptr: the operating system's own
 
 }  // namespace
 

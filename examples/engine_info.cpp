@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     }
     if (argc == 2) corvane::LoadEngineLibrary(argv[1]);
     else corvane::LoadEngineFromInstallation();
-    if (!corvane::EngineLastError.empty()) {   // the engine cannot be used: say why
+    if (!corvane::EngineLastError.empty()) {  // the engine cannot be used: say why
         std::fprintf(stderr, "engine_info: %s\n", corvane::EngineLastError.c_str());
         return 1;
     }

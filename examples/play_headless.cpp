@@ -30,8 +30,8 @@ constexpr StateEvent StateEvents[] = {
     {corvane::libvlc_MediaPlayerEncounteredError, "error"},
 };
 
-std::atomic<bool> finished{false};   // the media ended or could not be played
-std::atomic<int> lastState{-1};      // the last event printed; the engine may repeat one
+std::atomic<bool> finished{false};  // the media ended or could not be played
+std::atomic<int> lastState{-1};     // the last event printed; the engine may repeat one
 
 void OnStateEvent(const corvane::libvlc_event_t* event, void* data) {
     if (lastState.exchange(event->type) != event->type) {
@@ -60,7 +60,8 @@ int main(int argc, char* argv[]) {
     // The event numbers are those of engines from 1.1.0 on; 1.0.x numbered
     // its events otherwise.
     if (static_cast<std::uint32_t>(corvane::EngineVersion) < 0x010100) {
-        std::fprintf(stderr, "play_headless: libVLC %s is older than 1.1.0, whose events it knows\n",
+        std::fprintf(stderr,
+                     "play_headless: libVLC %s is older than 1.1.0, whose events it knows\n",
                      corvane::EngineVersionText.c_str());
         return 1;
     }
@@ -95,7 +96,7 @@ int main(int argc, char* argv[]) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (!finished && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    engine.libvlc_media_player_stop(player);   // returns once the engine has stopped
+    engine.libvlc_media_player_stop(player);  // returns once the engine has stopped
 
     for (const StateEvent& state : StateEvents)
         engine.libvlc_event_detach(events, state.type, OnStateEvent,

@@ -57,14 +57,12 @@ QtMainForm::QtMainForm() {
         ui.ClientArea->repaint();
     });
     connect(ui.MenuFileQuit, &QAction::triggered, this, [this] { form.MenuFileQuitClick(this); });
-    setAcceptDrops(true);   // local files dropped on the window play
+    setAcceptDrops(true);  // local files dropped on the window play
 
     form.FormCreate(this);
 }
 
-QtMainForm::~QtMainForm() {
-    form.FormDestroy(this);
-}
+QtMainForm::~QtMainForm() { form.FormDestroy(this); }
 
 void QtMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -81,7 +79,7 @@ void QtMainForm::closeEvent(QCloseEvent* event) {
     // player, and only then are the native windows destroyed.
     event->ignore();
     hide();
-    QCoreApplication::exit(0);   // not quit(): that would ask the windows to close again
+    QCoreApplication::exit(0);  // not quit(): that would ask the windows to close again
 }
 
 bool QtMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -107,7 +105,7 @@ void QtMainForm::dragEnterEvent(QDragEnterEvent* event) {
 void QtMainForm::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     form.FormDropFiles(this, LocalFiles(*event->mimeData()));
-    ui.ClientArea->repaint();   // the last picture of a player gone, as after File > Open
+    ui.ClientArea->repaint();  // the last picture of a player gone, as after File > Open
 }
 
 corvane::NativeWindow QtMainForm::ClientWindow() {
@@ -128,9 +126,7 @@ void QtMainForm::ShowErrorDialog(const std::string& text) {
     ShowCriticalBox(window_description::ErrorCaption, text);
 }
 
-void QtMainForm::Close() {
-    close();
-}
+void QtMainForm::Close() { close(); }
 
 void QtMainForm::PostPlayerEvent(const PlayerEvent& event) {
     // From one of the engine's threads: queued for the window's.
@@ -138,6 +134,4 @@ void QtMainForm::PostPlayerEvent(const PlayerEvent& event) {
         this, [this, event] { form.PlayerEventArrived(this, event); }, Qt::QueuedConnection);
 }
 
-void QtMainForm::ClearClientArea() {
-    ui.ClientArea->repaint();
-}
+void QtMainForm::ClearClientArea() { ui.ClientArea->repaint(); }

@@ -80,8 +80,8 @@ void Win32MainForm::OpenFileLater(std::u16string path) {
 LRESULT CALLBACK Win32MainForm::WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                                 LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<Win32MainForm*>(
-            reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<Win32MainForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
@@ -105,9 +105,7 @@ LRESULT Win32MainForm::Handle(HWND window, UINT message, WPARAM wParam, LPARAM l
         case WM_DROPFILES:
             form.FormDropFiles(this, DroppedFiles(reinterpret_cast<HDROP>(wParam)));
             return 0;
-        case WM_OPEN_FILE_LATER:
-            form.OpenFile(fileLater_);
-            return 0;
+        case WM_OPEN_FILE_LATER: form.OpenFile(fileLater_); return 0;
         case WM_PLAYER_EVENT:
             form.PlayerEventArrived(this, {static_cast<corvane::libvlc_event_type_t>(wParam),
                                            static_cast<std::uint32_t>(lParam)});
@@ -146,12 +144,11 @@ std::optional<std::u16string> Win32MainForm::RunOpenDialog() {
 void Win32MainForm::ShowErrorDialog(const std::string& text) {
     // No owner, so the box is centred on the screen; task-modal, so the
     // application's windows take no input while it shows.
-    MessageBoxA(nullptr, text.c_str(), window_description::ErrorCaption, MB_ICONERROR | MB_OK | MB_TASKMODAL);
+    MessageBoxA(nullptr, text.c_str(), window_description::ErrorCaption,
+                MB_ICONERROR | MB_OK | MB_TASKMODAL);
 }
 
-void Win32MainForm::Close() {
-    SendMessageW(window_, WM_CLOSE, 0, 0);
-}
+void Win32MainForm::Close() { SendMessageW(window_, WM_CLOSE, 0, 0); }
 
 void Win32MainForm::PostPlayerEvent(const PlayerEvent& event) {
     // From one of the engine's threads: queued for the window's.
@@ -159,6 +156,4 @@ void Win32MainForm::PostPlayerEvent(const PlayerEvent& event) {
                  static_cast<LPARAM>(event.player));
 }
 
-void Win32MainForm::ClearClientArea() {
-    InvalidateRect(window_, nullptr, TRUE);
-}
+void Win32MainForm::ClearClientArea() { InvalidateRect(window_, nullptr, TRUE); }

@@ -24,7 +24,7 @@
 namespace corvane {
 namespace {
 
-constexpr std::uint32_t NormalAttribute = 0x80;   // FILE_ATTRIBUTE_NORMAL
+constexpr std::uint32_t NormalAttribute = 0x80;  // FILE_ATTRIBUTE_NORMAL
 
 // A plain array, not std::string: usable before dynamic initialisation.
 constexpr char MachineRoot[] = "HKEY_LOCAL_MACHINE";
@@ -33,8 +33,9 @@ constexpr char MachineRoot[] = "HKEY_LOCAL_MACHINE";
 
 std::uint32_t AttributesOf(const std::string& path) {
     struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) ? Platform::DirectoryAttribute
-                                                                         : NormalAttribute;
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)
+               ? Platform::DirectoryAttribute
+               : NormalAttribute;
 }
 
 bool FindPlain(const std::string& path, Platform::FoundEntry& entry) {
@@ -82,7 +83,8 @@ bool FindMatch(const std::string& directory, const std::string& wildcard,
         found = true;
     }
     closedir(stream);
-    if (found) entry.attributes = AttributesOf((directory.empty() ? "" : directory + "/") + entry.name);
+    if (found)
+        entry.attributes = AttributesOf((directory.empty() ? "" : directory + "/") + entry.name);
     return found;
 }
 
@@ -143,8 +145,9 @@ RegistryKeys DefaultRegistry(std::optional<PosixSystemPlatform::KeptSearch>& kep
     for (const auto& directory : StandardLibraryDirectories()) {
         // What the loader would choose there: the library, or a versioned one.
         const std::string library = directory + "/" + installation::PosixLibrary;
-        const bool holdsEngine = (FindFirst(library, entry) && !entry.IsDirectory()) ||
-                                 FindFirstKept(installation::VersionedLibraryPattern(library), entry, kept);
+        const bool holdsEngine =
+            (FindFirst(library, entry) && !entry.IsDirectory()) ||
+            FindFirstKept(installation::VersionedLibraryPattern(library), entry, kept);
         if (holdsEngine) {
             return {{std::string(MachineRoot) + "\\" + installation::Key,
                      {{installation::DirectoryValue, {Platform::StringValue, directory + '\0'}}}}};
@@ -201,7 +204,7 @@ std::string PosixSystemPlatform::EngineLibraryName() const { return installation
 char PosixSystemPlatform::PathSeparator() const { return '/'; }
 
 std::int32_t PosixSystemPlatform::OpenMachineKey(const std::string& subKey, std::uint32_t,
-                                           RegistryKey& key) {
+                                                 RegistryKey& key) {
     key = nullptr;
     const std::string path = subKey.empty() ? MachineRoot : MachineRoot + ("\\" + subKey);
     kept_.reset();
@@ -212,8 +215,8 @@ std::int32_t PosixSystemPlatform::OpenMachineKey(const std::string& subKey, std:
 }
 
 std::int32_t PosixSystemPlatform::QueryKeyValue(RegistryKey key, const std::string& name,
-                                          std::uint32_t& type, unsigned char* data,
-                                          std::uint32_t& size) {
+                                                std::uint32_t& type, unsigned char* data,
+                                                std::uint32_t& size) {
     if (key == nullptr) return ErrorInvalidHandle;
     const auto& values = *static_cast<const RegistryValues*>(key);
     const auto value = values.find(name);
@@ -230,7 +233,8 @@ std::int32_t PosixSystemPlatform::QueryKeyValue(RegistryKey key, const std::stri
 
 void PosixSystemPlatform::CloseKey(RegistryKey key) { delete static_cast<RegistryValues*>(key); }
 
-Platform::SearchHandle PosixSystemPlatform::FindFirstEntry(const std::string& pattern, FoundEntry& entry) {
+Platform::SearchHandle PosixSystemPlatform::FindFirstEntry(const std::string& pattern,
+                                                           FoundEntry& entry) {
     // The whole search happens here, so a handle needs no state of its own.
     static char searchToken;
     // The default-directory probe's search, asked again by the same load to
@@ -253,7 +257,7 @@ void PosixSystemPlatform::EndSearch(SearchHandle) {}
 namespace {
 
 #ifdef O_PATH
-constexpr int DirectoryHandleFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;   // needs no right to read it
+constexpr int DirectoryHandleFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;  // needs no right to read it
 #else
 constexpr int DirectoryHandleFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 #endif
@@ -307,19 +311,21 @@ bool PosixSystemPlatform::FullPath(const std::string& path, std::string& full) {
 }
 
 Platform::ModuleHandle PosixSystemPlatform::LoadModule(const std::string& path) {
-    kept_.reset();   // the load's searches are over
+    kept_.reset();  // the load's searches are over
     if (path.empty()) {
         lastError_ = ENOENT;
         return nullptr;
     }
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module != nullptr) return module;
-    dlerror();   // nothing is logged: the text is dropped, not left pending
+    dlerror();  // nothing is logged: the text is dropped, not left pending
     lastError_ = LoadErrorNumber(path);
     return nullptr;
 }
 
-std::uint32_t PosixSystemPlatform::LastErrorNumber() { return static_cast<std::uint32_t>(lastError_); }
+std::uint32_t PosixSystemPlatform::LastErrorNumber() {
+    return static_cast<std::uint32_t>(lastError_);
+}
 
 Platform::ProcAddress PosixSystemPlatform::FindExport(ModuleHandle module, const char* name) {
     void* address = dlsym(module, name);

@@ -120,7 +120,8 @@ std::optional<RegistryValue> TakeValueData(std::string_view data,
         const auto number = ParseHexNumber(data.substr(6), 8);
         if (!number) return std::nullopt;
         std::string bytes;
-        for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(*number >> shift & 0xFF);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>(*number >> shift & 0xFF);
         return RegistryValue{Platform::NumberValue, std::move(bytes)};
     }
     if (!StartsWith(data, "hex")) return std::nullopt;
@@ -178,7 +179,7 @@ RegistryKeys ParseRegistryFile(std::string_view bytes) {
     const auto header = Trim(lines[index]);
     if (header != "REGEDIT4" && header != "Windows Registry Editor Version 5.00") return keys;
 
-    RegistryValues* current = nullptr;   // the section's key; null: values go nowhere
+    RegistryValues* current = nullptr;  // the section's key; null: values go nowhere
     for (++index; index < lines.size(); ++index) {
         const auto line = Trim(lines[index]);
         if (line.empty() || line.front() == ';') continue;

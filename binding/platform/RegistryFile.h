@@ -19,8 +19,8 @@ struct CaseInsensitiveLess {
 };
 
 struct RegistryValue {
-    std::uint32_t type = 0;   // REG_SZ, REG_BINARY, ... by their Windows numbers
-    std::string data;         // the value's bytes; a REG_SZ ends in its zero byte
+    std::uint32_t type = 0;  // REG_SZ, REG_BINARY, ... by their Windows numbers
+    std::string data;        // the value's bytes; a REG_SZ ends in its zero byte
 };
 
 // Value name ("" for the default value "@") to value.

@@ -65,7 +65,9 @@ public:
     // so it cannot be removed while it is away from it.
     DirectoryHandle RememberCurrentDirectory() override {
         std::string directory;
-        const auto fill = [](DWORD size, char* buffer) { return GetCurrentDirectoryA(size, buffer); };
+        const auto fill = [](DWORD size, char* buffer) {
+            return GetCurrentDirectoryA(size, buffer);
+        };
         return ReadWholeText(fill, directory) ? new std::string(std::move(directory)) : nullptr;
     }
 
@@ -85,7 +87,8 @@ public:
     // the caller wrote it. LoadLibraryA takes no longer path than MAX_PATH.
     bool FullPath(const std::string& path, std::string& full) override {
         const bool rooted = !path.empty() && (path[0] == '\\' || path[0] == '/');
-        const bool drive = path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+        const bool drive =
+            path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
         if (rooted || drive) {
             full = path;
             return true;

@@ -177,7 +177,8 @@ int main(int argc, char** argv) {
         status = ProbeWindow(display, std::strtoul(argv[2], nullptr, 0));
     else if (command == "pixels" && argc > 2) status = ProbePixels(display, argc - 2, argv + 2);
     else
-        std::fprintf(stderr, "usage: X11Probe describe | window CAPTION | id WINDOW | pixels X,Y...\n");
+        std::fprintf(stderr,
+                     "usage: X11Probe describe | window CAPTION | id WINDOW | pixels X,Y...\n");
     XCloseDisplay(display);
     return status;
 }

@@ -81,7 +81,7 @@ static void* Answer(const char* name) {
 #endif
 
 #define CORVANE_ENTRY(group, name, result, parameters, fallback) \
-    STUB_EXPORT void* name(void);                                 \
+    STUB_EXPORT void* name(void);                                \
     STUB_EXPORT void* name(void) { return Answer(#name); }
 #include "EntryPoints.def"
 #undef CORVANE_ENTRY
@@ -89,7 +89,9 @@ static void* Answer(const char* name) {
 /* An export of newer engines that the table does not list, as a real engine
    has many: FindEngineExport finds it, ResolveEntryPoint never asks. */
 STUB_EXPORT void* libvlc_dialog_set_callbacks(void);
-STUB_EXPORT void* libvlc_dialog_set_callbacks(void) { return Answer("libvlc_dialog_set_callbacks"); }
+STUB_EXPORT void* libvlc_dialog_set_callbacks(void) {
+    return Answer("libvlc_dialog_set_callbacks");
+}
 
 #ifdef STUB_LOGS_WINDOW
 #undef libvlc_media_player_set_hwnd
@@ -128,7 +130,9 @@ typedef struct {
 } StubEvent;
 typedef void (*StubCallback)(const StubEvent* event, void* data);
 
-enum { StubEventTypes = 0x700 };
+enum {
+    StubEventTypes = 0x700
+};
 static StubCallback callbacks[StubEventTypes];
 static void* callbackData[StubEventTypes];
 

@@ -20,7 +20,9 @@ extern "C" std::uint8_t __stop___sancov_cntrs[];
 namespace fuzz {
 namespace {
 
-std::size_t Count() { return static_cast<std::size_t>(__stop___sancov_cntrs - __start___sancov_cntrs); }
+std::size_t Count() {
+    return static_cast<std::size_t>(__stop___sancov_cntrs - __start___sancov_cntrs);
+}
 
 std::uint8_t* Shared() {
     static void* const shared = mmap(nullptr, std::max<std::size_t>(Count(), 1),

@@ -5,8 +5,8 @@
 
 namespace fuzz {
 
-void ClearChildCoverage();   // in the parent, before the fork
-void SaveChildCoverage();    // in the child, at its end
-void MergeChildCoverage();   // in the parent, once the child has ended
+void ClearChildCoverage();  // in the parent, before the fork
+void SaveChildCoverage();   // in the child, at its end
+void MergeChildCoverage();  // in the parent, once the child has ended
 
 }  // namespace fuzz

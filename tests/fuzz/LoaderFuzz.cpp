@@ -60,7 +60,8 @@ void LoadInChild() {
         Check(corvane::EngineHandle != nullptr, "no error, but no engine either");
         Check(corvane::EngineVersion >= 0x10000, "no error for an engine older than 1.0.0");
         for (std::size_t i = 0; i < corvane::EntryPointCount(); ++i) {
-            Check(corvane::EntryPointState(i) != corvane::SlotState::Null, "no error, but a null slot");
+            Check(corvane::EntryPointState(i) != corvane::SlotState::Null,
+                  "no error, but a null slot");
         }
     }
     fuzz::SaveChildCoverage();

@@ -26,8 +26,8 @@ const fuzz::RegistryFile registryFile;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using fuzz::Require;
     using corvane::Platform;
+    using fuzz::Require;
 
     registryFile.Write(data, size);
     Platform& platform = corvane::CurrentPlatform();
@@ -41,12 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fill(buffer.begin() + BufferSize, buffer.end(), GuardByte);
     std::uint32_t type = Platform::StringValue;
     std::uint32_t size2048 = BufferSize;
-    const std::int32_t result = platform.QueryKeyValue(key, "InstallDir", type, buffer.data(), size2048);
+    const std::int32_t result =
+        platform.QueryKeyValue(key, "InstallDir", type, buffer.data(), size2048);
     Require(std::all_of(buffer.begin() + BufferSize, buffer.end(),
                         [](unsigned char byte) { return byte == GuardByte; }),
             "the query wrote past its 2048-byte buffer");
     Require(result != 0 || size2048 <= BufferSize, "success with a size beyond the buffer");
-    Require(result != Platform::ErrorMoreData || size2048 > BufferSize, "no room said for a value that fits");
+    Require(result != Platform::ErrorMoreData || size2048 > BufferSize,
+            "no room said for a value that fits");
 
     // One byte less: the same value when it still fits, "more data" when not.
     const std::unique_ptr<unsigned char[]> shorter(new unsigned char[BufferSize - 1]);
@@ -70,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto* begin = reinterpret_cast<const char*>(buffer.data());
         expected.assign(begin, strnlen(begin, size2048));
     }
-    Require(corvane::ReadInstallDirectory() == expected, "ReadInstallDirectory differs from the query");
+    Require(corvane::ReadInstallDirectory() == expected,
+            "ReadInstallDirectory differs from the query");
     return 0;
 }

@@ -19,8 +19,8 @@ struct Yuv {
 
 // BT.601, limited range: what the engine assumes for a Y4M clip.
 Yuv FromRgb(unsigned long rgb) {
-    const auto r = static_cast<double>((rgb >> 16) & 0xFF), g = static_cast<double>((rgb >> 8) & 0xFF),
-               b = static_cast<double>(rgb & 0xFF);
+    const auto r = static_cast<double>((rgb >> 16) & 0xFF),
+               g = static_cast<double>((rgb >> 8) & 0xFF), b = static_cast<double>(rgb & 0xFF);
     const auto clamp = [](double value) {
         return static_cast<unsigned char>(value < 0 ? 0 : value > 255 ? 255 : value + 0.5);
     };
@@ -55,7 +55,8 @@ int main(int argc, char* argv[]) {
         std::perror(argv[1]);
         return 1;
     }
-    std::fprintf(file, "YUV4MPEG2 W%d H%d F%d:1 Ip A1:1 C420jpeg\n", Width, Height, FramesPerSecond);
+    std::fprintf(file, "YUV4MPEG2 W%d H%d F%d:1 Ip A1:1 C420jpeg\n", Width, Height,
+                 FramesPerSecond);
     const long frames = std::atol(argv[2]) * FramesPerSecond;
     for (long i = 0; i < frames; ++i) std::fwrite(frame.data(), 1, frame.size(), file);
     return std::fclose(file) == 0 ? 0 : 1;

@@ -28,7 +28,9 @@ const std::string Fixtures = CORVANE_REGISTRY_FIXTURES;
 std::string NotFound(int error) {
     return "Library not found libvlc.so, GetLastError() = " + std::to_string(error);
 }
-std::string MissingEntry(const std::string& name) { return "Procedure \"" + name + "\" not found!"; }
+std::string MissingEntry(const std::string& name) {
+    return "Procedure \"" + name + "\" not found!";
+}
 std::string TooOld(const std::string& version) {
     return "Current libvlc version: " + version + ", minimum supported version is 1.0.0";
 }
@@ -41,7 +43,7 @@ struct Outcome {
     std::string versionText;
     std::int32_t version = 0;
     std::string lastError;
-    std::string missing;   // the entry point the engine lacks, if any
+    std::string missing;  // the entry point the engine lacks, if any
 };
 
 Outcome Accepted(const std::string& engine, const std::string& text, std::int32_t version) {
@@ -60,9 +62,9 @@ Outcome NotLoaded(const std::string& directory, const std::string& fileName, int
 
 const char* StateName(SlotState state) {
     switch (state) {
-    case SlotState::Null: return "Null";
-    case SlotState::Engine: return "Engine";
-    case SlotState::Fallback: return "Fallback";
+        case SlotState::Null: return "Null";
+        case SlotState::Engine: return "Engine";
+        case SlotState::Fallback: return "Fallback";
     }
     return "?";
 }
@@ -84,7 +86,9 @@ std::vector<SlotState> ExpectedSlots(const Outcome& outcome) {
             ended = true;
             continue;
         }
-        slots[row] = !ended ? SlotState::Engine : group.empty() ? SlotState::Null : SlotState::Fallback;
+        slots[row] = !ended          ? SlotState::Engine
+                     : group.empty() ? SlotState::Null
+                                     : SlotState::Fallback;
     }
     return slots;
 }
@@ -148,21 +152,28 @@ const LoadCase LoadCases[] = {
     {"V3_0_21", Root + "/v3.0.21", Accepted("v3.0.21", "3.0.21 Vetinari", 0x030015)},
     // Refused by the version check.
     {"BelowOneZero", Root + "/v0.9.10", Refused("v0.9.10", "0.9.10", "0.9.10", 0x00090a)},
-    {"UnparsableVersion", Root + "/unparsable-version", Refused("unparsable-version", "Vetinari", "0.0.0", 0)},
+    {"UnparsableVersion", Root + "/unparsable-version",
+     Refused("unparsable-version", "Vetinari", "0.0.0", 0)},
     {"NullVersion", Root + "/null-version", Refused("null-version", "", "0.0.0", 0)},
     // One export missing.
-    {"NoGetVersion", Root + "/no-get-version",
+    {"NoGetVersion",
+     Root + "/no-get-version",
      {Root + "/no-get-version", "libvlc.so", true, "", 0, MissingEntry("libvlc_get_version"),
       "libvlc_get_version"}},
-    {"NoUngatedEntry", Root + "/no-audio-set-volume", Lacking("no-audio-set-volume", "libvlc_audio_set_volume")},
-    {"NoGatedEntry", Root + "/no-media-new-path", Lacking("no-media-new-path", "libvlc_media_new_path")},
+    {"NoUngatedEntry", Root + "/no-audio-set-volume",
+     Lacking("no-audio-set-volume", "libvlc_audio_set_volume")},
+    {"NoGatedEntry", Root + "/no-media-new-path",
+     Lacking("no-media-new-path", "libvlc_media_new_path")},
     {"NoLogSetFile", Root + "/no-log-set-file", Lacking("no-log-set-file", "libvlc_log_set_file")},
     // Directory forms and file choice.
-    {"SonameOnly", Root + "/soname-only",
+    {"SonameOnly",
+     Root + "/soname-only",
      {Root + "/soname-only", "libvlc.so.5", true, "2.1.0", 0x020100, "", ""}},
     {"TrailingSeparators", Root + "/v2.1.0///", Accepted("v2.1.0", "2.1.0", 0x020100)},
-    {"NotALibrary", Root + "/not-a-library", NotLoaded(Root + "/not-a-library", "libvlc.so", ENOEXEC)},
-    {"MissingDirectory", Root + "/no-such-directory", NotLoaded(Root + "/no-such-directory", "", ENOENT)},
+    {"NotALibrary", Root + "/not-a-library",
+     NotLoaded(Root + "/not-a-library", "libvlc.so", ENOEXEC)},
+    {"MissingDirectory", Root + "/no-such-directory",
+     NotLoaded(Root + "/no-such-directory", "", ENOENT)},
     {"EmptyDirectory", "", NotLoaded("", "", ENOENT)},
 };
 
@@ -213,13 +224,14 @@ TEST_P(DeepCallerDirectory, IsCurrentAgainAfterTheLoad) {
     const test::DirectoryIdentity before = test::CurrentDirectoryIdentity();
     LoadEngineLibrary(GetParam().directory);
     const test::DirectoryIdentity after = test::CurrentDirectoryIdentity();
-    ASSERT_EQ(chdir("/"), 0);   // out of the tree before it is removed
+    ASSERT_EQ(chdir("/"), 0);  // out of the tree before it is removed
     EXPECT_EQ(after, before);
     ExpectOutcome({GetParam().directory, "libvlc.so", true, "2.1.0", 0x020100, "", ""});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, DeepCallerDirectory,
-                         testing::Values(DeepCase{"Absolute", Root + "/v2.1.0"}, DeepCase{"Relative", "engine"}),
+                         testing::Values(DeepCase{"Absolute", Root + "/v2.1.0"},
+                                         DeepCase{"Relative", "engine"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // --- the registry road ----------------------------------------------------------

@@ -1,8 +1,8 @@
 // The POSIX platform layer against the real file system and loader: the
 // registry file's queries, the directory search, the load errors, the error
 // box and the current directory.
-#include "platform/PosixSystemPlatform.h"
 #include "UnusualDirectories.h"
+#include "platform/PosixSystemPlatform.h"
 
 #include <corvane/MessagePresenter.h>
 
@@ -35,15 +35,18 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    void UseRegistry(const std::string& path) { ASSERT_EQ(setenv("CORVANE_REGISTRY", path.c_str(), 1), 0); }
+    void UseRegistry(const std::string& path) {
+        ASSERT_EQ(setenv("CORVANE_REGISTRY", path.c_str(), 1), 0);
+    }
 
     std::string directory;
     PosixSystemPlatform platform;
 };
 
 TEST_F(PosixPlatformTest, QueryAnswersLikeRegQueryValueEx) {
-    UseRegistry(Write("registry.reg", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\VideoLAN\\VLC]\n"
-                                      "\"InstallDir\"=\"/opt/vlc\"\n"));
+    UseRegistry(Write("registry.reg",
+                      "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\VideoLAN\\VLC]\n"
+                      "\"InstallDir\"=\"/opt/vlc\"\n"));
     Platform::RegistryKey key = nullptr;
     ASSERT_EQ(platform.OpenMachineKey("Software\\VideoLAN\\VLC", Platform::KeyRead, key), 0);
 
@@ -54,7 +57,7 @@ TEST_F(PosixPlatformTest, QueryAnswersLikeRegQueryValueEx) {
     EXPECT_EQ(type, Platform::StringValue);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), size), std::string("/opt/vlc\0", 9));
 
-    size = 8;   // one byte short: the terminating zero counts
+    size = 8;  // one byte short: the terminating zero counts
     EXPECT_EQ(platform.QueryKeyValue(key, "InstallDir", type, buffer, size), 234);
     EXPECT_EQ(size, 9u);
     EXPECT_EQ(platform.QueryKeyValue(key, "Version", type, buffer, size), 2);
@@ -63,7 +66,8 @@ TEST_F(PosixPlatformTest, QueryAnswersLikeRegQueryValueEx) {
     // Keys on the way to a written one exist; others do not.
     ASSERT_EQ(platform.OpenMachineKey("SOFTWARE\\videolan", Platform::KeyRead, key), 0);
     platform.CloseKey(key);
-    EXPECT_EQ(platform.OpenMachineKey("Software\\VideoLAN\\VLC\\Plugins", Platform::KeyRead, key), 2);
+    EXPECT_EQ(platform.OpenMachineKey("Software\\VideoLAN\\VLC\\Plugins", Platform::KeyRead, key),
+              2);
     EXPECT_EQ(key, nullptr);
 }
 
@@ -72,10 +76,12 @@ TEST_F(PosixPlatformTest, FileThatCannotBeReadHoldsNothing) {
     // A FIFO nobody writes to would block a reader for ever.
     const std::string fifo = directory + "/fifo.reg";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& path : {Write("garbage.reg", "[HKEY_LOCAL_MACHINE\\Software\\VideoLAN\\VLC]\n"),
-                                    Write("empty.reg", ""), directory, fifo}) {
+    for (const std::string& path :
+         {Write("garbage.reg", "[HKEY_LOCAL_MACHINE\\Software\\VideoLAN\\VLC]\n"),
+          Write("empty.reg", ""), directory, fifo}) {
         UseRegistry(path);
-        EXPECT_EQ(platform.OpenMachineKey("Software\\VideoLAN\\VLC", Platform::KeyRead, key), 2) << path;
+        EXPECT_EQ(platform.OpenMachineKey("Software\\VideoLAN\\VLC", Platform::KeyRead, key), 2)
+            << path;
     }
 }
 
@@ -88,7 +94,7 @@ TEST_F(PosixPlatformTest, SearchFindsPlainPathsAndFirstMatchByName) {
 
     struct Case {
         std::string pattern;
-        const char* name;   // nullptr: nothing found
+        const char* name;  // nullptr: nothing found
         std::uint32_t attributes;
     };
     const Case cases[] = {
@@ -97,8 +103,8 @@ TEST_F(PosixPlatformTest, SearchFindsPlainPathsAndFirstMatchByName) {
         {directory + "/sub", "sub", 0x10},
         {directory + "/sub/", "sub", 0x10},
         {directory + "/s*", "sub", 0x10},
-        {directory + "/.*", ".hidden", 0x80},            // never "." or ".."
-        {directory + "/a[1]", "a[1]", 0x80},              // [ is no wildcard
+        {directory + "/.*", ".hidden", 0x80},  // never "." or ".."
+        {directory + "/a[1]", "a[1]", 0x80},   // [ is no wildcard
         {directory + "/a[1*", "a[1]", 0x80},
         {directory + "/libvlc.so", nullptr, 0},
         {directory + "/nothing*", nullptr, 0},
@@ -122,8 +128,9 @@ TEST_F(PosixPlatformTest, SearchFindsPlainPathsAndFirstMatchByName) {
 // Among many names in the directory's own (unsorted) order, the first match
 // in byte order wins, whatever the names share with the pattern's start.
 TEST_F(PosixPlatformTest, SearchPicksFirstOfManyCandidates) {
-    for (const char* name : {"libvlc.so.7", "libvlc.so", "libvlccore.so.9", "libvlc.so.10", "libvlc.so.5",
-                             "libvlc.sp.1", "libvlc.s", "libvlc.so.5.6.1", "zlibvlc.so.1", "libvlc.so.6"}) {
+    for (const char* name :
+         {"libvlc.so.7", "libvlc.so", "libvlccore.so.9", "libvlc.so.10", "libvlc.so.5",
+          "libvlc.sp.1", "libvlc.s", "libvlc.so.5.6.1", "zlibvlc.so.1", "libvlc.so.6"}) {
         Write(name, "");
     }
     struct Case {
@@ -131,17 +138,16 @@ TEST_F(PosixPlatformTest, SearchPicksFirstOfManyCandidates) {
         const char* name;
     };
     const Case cases[] = {
-        {"libvlc.so.*", "libvlc.so.10"},
-        {"libvlc.so.?", "libvlc.so.5"},
-        {"libvlc.so*", "libvlc.so"},   // the star also matches nothing
-        {"*.so.5", "libvlc.so.5"},     // no text before the wildcard
-        {"?libvlc.so.*", "zlibvlc.so.1"},
-        {"libvlc.so.5*", "libvlc.so.5"},
+        {"libvlc.so.*", "libvlc.so.10"},  {"libvlc.so.?", "libvlc.so.5"},
+        {"libvlc.so*", "libvlc.so"},  // the star also matches nothing
+        {"*.so.5", "libvlc.so.5"},    // no text before the wildcard
+        {"?libvlc.so.*", "zlibvlc.so.1"}, {"libvlc.so.5*", "libvlc.so.5"},
         {"libvlc.so.10.*", nullptr},
     };
     for (const auto& c : cases) {
         Platform::FoundEntry entry;
-        const Platform::SearchHandle search = platform.FindFirstEntry(directory + "/" + c.pattern, entry);
+        const Platform::SearchHandle search =
+            platform.FindFirstEntry(directory + "/" + c.pattern, entry);
         if (c.name == nullptr) {
             EXPECT_EQ(search, nullptr) << c.pattern;
             continue;
@@ -158,7 +164,7 @@ TEST_F(PosixPlatformTest, FailedLoadTellsWhy) {
         std::string path;
         int error;
     } cases[] = {
-        {"", ENOENT},   // dlopen("") would answer with the program itself
+        {"", ENOENT},  // dlopen("") would answer with the program itself
         {directory + "/missing.so", ENOENT},
         {directory, EISDIR},
         {directory + "/", EISDIR},
@@ -175,10 +181,12 @@ TEST_F(PosixPlatformTest, FailedLoadTellsWhy) {
 // platform (ReportMissingVersion) and does not change it.
 TEST_F(PosixPlatformTest, ErrorBoxGoesToStandardError) {
     std::string presented;
-    SetMessagePresenter([&presented](const std::string&, const std::string& text) { presented = text; });
+    SetMessagePresenter(
+        [&presented](const std::string&, const std::string& text) { presented = text; });
     testing::internal::CaptureStderr();
     platform.ShowErrorBox("libvlc", "libvlc_media_new_path require libvlc 1.1.0");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "libvlc: libvlc_media_new_path require libvlc 1.1.0\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "libvlc: libvlc_media_new_path require libvlc 1.1.0\n");
     SetMessagePresenter({});
     EXPECT_EQ(presented, "");
 }

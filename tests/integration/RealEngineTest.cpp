@@ -30,7 +30,8 @@ TEST(RealEngine, LoadsFromDefaultRegistryAndCreatesInstance) {
 
     std::string notFromEngine;
     for (std::size_t row = 0; row < EntryPointCount(); ++row) {
-        if (EntryPointState(row) != SlotState::Engine) notFromEngine += EntryPointName(row) + std::string(" ");
+        if (EntryPointState(row) != SlotState::Engine)
+            notFromEngine += EntryPointName(row) + std::string(" ");
     }
     EXPECT_EQ(EntryPointCount(), 246u);
     EXPECT_EQ(notFromEngine, "");
@@ -38,7 +39,8 @@ TEST(RealEngine, LoadsFromDefaultRegistryAndCreatesInstance) {
     EXPECT_NE(FindEngineExport("libvlc_dialog_set_callbacks"), nullptr);
     EXPECT_EQ(EngineLastError, "");
 
-    const char* const options[] = {EngineDirectory.c_str(), "--no-video-title-show", "--no-video-on-top"};
+    const char* const options[] = {EngineDirectory.c_str(), "--no-video-title-show",
+                                   "--no-video-on-top"};
     libvlc_instance_t* instance = EntryPoints.libvlc_new(3, options);
     ASSERT_NE(instance, nullptr);
     EntryPoints.libvlc_release(instance);

@@ -94,7 +94,7 @@ private:
 
     std::string link_;
     std::string base_;
-    std::vector<int> levels_;   // open handles, the temporary directory first
+    std::vector<int> levels_;  // open handles, the temporary directory first
 };
 
 }  // namespace corvane::test

@@ -35,19 +35,32 @@ TEST_F(ReadInstallDirectoryTest, RegistryVariants) {
         {"key missing", false, false, {}, ""},
         {"value missing", true, false, {}, ""},
         {"REG_SZ", true, true, {Platform::StringValue, std::string("C:\\vlc\0", 7)}, "C:\\vlc"},
-        {"REG_SZ up to its first zero", true, true,
-         {Platform::StringValue, std::string("C:\\vlc\0junk\0", 12)}, "C:\\vlc"},
-        {"REG_SZ stored without its zero", true, true, {Platform::StringValue, "C:\\vlc"}, "C:\\vlc"},
-        {"REG_EXPAND_SZ", true, true,
-         {Platform::ExpandStringValue, std::string("C:\\vlc\0", 7)}, ""},
+        {"REG_SZ up to its first zero",
+         true,
+         true,
+         {Platform::StringValue, std::string("C:\\vlc\0junk\0", 12)},
+         "C:\\vlc"},
+        {"REG_SZ stored without its zero",
+         true,
+         true,
+         {Platform::StringValue, "C:\\vlc"},
+         "C:\\vlc"},
+        {"REG_EXPAND_SZ",
+         true,
+         true,
+         {Platform::ExpandStringValue, std::string("C:\\vlc\0", 7)},
+         ""},
         {"REG_BINARY", true, true, {Platform::BinaryValue, std::string("C:\\vlc\0", 7)}, ""},
         {"REG_DWORD", true, true, {Platform::NumberValue, std::string("\x01\0\0\0", 4)}, ""},
         {"empty REG_SZ", true, true, {Platform::StringValue, std::string("\0", 1)}, ""},
         {"zero-length REG_SZ", true, true, {Platform::StringValue, ""}, ""},
         {"too large", true, true, {Platform::StringValue, std::string("C:\\vlc\0", 7), true}, ""},
         {"2049 bytes", true, true, {Platform::StringValue, std::string(2048, 'x') + '\0'}, ""},
-        {"2048 bytes ending in zero", true, true,
-         {Platform::StringValue, std::string(2047, 'x') + '\0'}, std::string(2047, 'x')},
+        {"2048 bytes ending in zero",
+         true,
+         true,
+         {Platform::StringValue, std::string(2047, 'x') + '\0'},
+         std::string(2047, 'x')},
         // Decision: a value that fills the whole buffer without a zero byte
         // is taken whole, 2048 bytes, and nothing past the buffer is read.
         {"2048 bytes without zero", true, true, {Platform::StringValue, full}, full},
@@ -62,7 +75,7 @@ TEST_F(ReadInstallDirectoryTest, RegistryVariants) {
 
         EXPECT_EQ(ReadInstallDirectory(), c.expected);
 
-        Calls expected = {"OpenMachineKey Software\\VideoLAN\\VLC access=131097"};   // KEY_READ
+        Calls expected = {"OpenMachineKey Software\\VideoLAN\\VLC access=131097"};  // KEY_READ
         if (c.keyPresent) {
             expected.push_back("QueryKeyValue InstallDir type=1 size=2048 zeroed");
             expected.push_back("CloseKey Software\\VideoLAN\\VLC");
@@ -86,9 +99,9 @@ TEST_F(FoundTest, SearchesThePathUnchangedAndEndsTheSearch) {
     platform.entries = {
         {"C:\\vlc", Platform::DirectoryAttribute},
         {"C:\\vlc\\libvlc.dll", 0x20},
-        {"C:\\vlc\\hidden.dll", 0x27},                                   // read-only, hidden, system, archive
-        {"C:\\vlc\\plugins", Platform::DirectoryAttribute | 0x06},      // hidden system directory
-        {"C:\\label", 0x08},                                            // volume label
+        {"C:\\vlc\\hidden.dll", 0x27},  // read-only, hidden, system, archive
+        {"C:\\vlc\\plugins", Platform::DirectoryAttribute | 0x06},  // hidden system directory
+        {"C:\\label", 0x08},                                        // volume label
     };
     const std::vector<FoundCase> cases = {
         {"C:\\vlc", false, true},
@@ -96,8 +109,8 @@ TEST_F(FoundTest, SearchesThePathUnchangedAndEndsTheSearch) {
         {"C:\\vlc\\hidden.dll", true, false},
         {"C:\\vlc\\plugins", false, true},
         {"C:\\label", true, false},
-        {"C:\\vlc\\", false, false},          // no trimming: the fake has no such entry
-        {"C:\\vlc\\*.dll", true, false},      // no escaping: the first match decides
+        {"C:\\vlc\\", false, false},      // no trimming: the fake has no such entry
+        {"C:\\vlc\\*.dll", true, false},  // no escaping: the first match decides
         {"C:\\nowhere", false, false},
         {"", false, false},
     };
@@ -122,7 +135,7 @@ struct ChooseCase {
     std::vector<FakePlatform::Entry> entries;
     std::string directory;
     std::string expected;
-    Calls searches;   // the FindFirstEntry patterns, in order
+    Calls searches;  // the FindFirstEntry patterns, in order
 };
 
 class ChooseLibraryFileNameTest : public BindingTest {};
@@ -133,21 +146,40 @@ TEST_F(ChooseLibraryFileNameTest, Cases) {
     const std::vector<ChooseCase> cases = {
         {"directory missing", {{dll, F}}, "C:\\vlc", "", {"C:\\vlc"}},
         {"a file, not a directory", {{"C:\\vlc", F}}, "C:\\vlc", "", {"C:\\vlc"}},
-        {"libvlc.dll", {{"C:\\vlc", D}, {dll, F}, {dll + ".5", F}}, "C:\\vlc", "libvlc.dll",
+        {"libvlc.dll",
+         {{"C:\\vlc", D}, {dll, F}, {dll + ".5", F}},
+         "C:\\vlc",
+         "libvlc.dll",
          {"C:\\vlc", dll}},
         {"pattern: first match in the platform's order",
-         {{"C:\\vlc", D}, {dll + ".6", F}, {dll + ".5", F}}, "C:\\vlc", "libvlc.dll.6",
+         {{"C:\\vlc", D}, {dll + ".6", F}, {dll + ".5", F}},
+         "C:\\vlc",
+         "libvlc.dll.6",
          {"C:\\vlc", dll, pattern}},
         {"pattern: a directory match is accepted",
-         {{"C:\\vlc", D}, {dll + ".d", D}}, "C:\\vlc", "libvlc.dll.d", {"C:\\vlc", dll, pattern}},
+         {{"C:\\vlc", D}, {dll + ".d", D}},
+         "C:\\vlc",
+         "libvlc.dll.d",
+         {"C:\\vlc", dll, pattern}},
         {"libvlc.dll is a directory, nothing matches the pattern",
-         {{"C:\\vlc", D}, {dll, D}}, "C:\\vlc", "", {"C:\\vlc", dll, pattern}},
-        {"nothing there", {{"C:\\vlc", D}, {"C:\\vlc\\other.dll", F}}, "C:\\vlc", "",
+         {{"C:\\vlc", D}, {dll, D}},
+         "C:\\vlc",
+         "",
+         {"C:\\vlc", dll, pattern}},
+        {"nothing there",
+         {{"C:\\vlc", D}, {"C:\\vlc\\other.dll", F}},
+         "C:\\vlc",
+         "",
          {"C:\\vlc", dll, pattern}},
         {"trailing separators are kept",
-         {{"C:\\vlc\\\\", D}, {"C:\\vlc\\\\\\libvlc.dll", F}}, "C:\\vlc\\\\", "libvlc.dll",
+         {{"C:\\vlc\\\\", D}, {"C:\\vlc\\\\\\libvlc.dll", F}},
+         "C:\\vlc\\\\",
+         "libvlc.dll",
          {"C:\\vlc\\\\", "C:\\vlc\\\\\\libvlc.dll"}},
-        {"relative directory", {{"vlc", D}, {"vlc\\libvlc.dll.2", F}}, "vlc", "libvlc.dll.2",
+        {"relative directory",
+         {{"vlc", D}, {"vlc\\libvlc.dll.2", F}},
+         "vlc",
+         "libvlc.dll.2",
          {"vlc", "vlc\\libvlc.dll", "vlc\\libvlc.dll.*"}},
         {"empty directory", {{"", D}}, "", "", {"", "\\libvlc.dll", "\\libvlc.dll.*"}},
     };
@@ -168,8 +200,8 @@ TEST_F(ChooseLibraryFileNameTest, Cases) {
 
 struct VersionCase {
     const char* text;
-    unsigned major, minor, patch;   // low 8 bits
-    const char* rest;               // where the cursor stops
+    unsigned major, minor, patch;  // low 8 bits
+    const char* rest;              // where the cursor stops
 };
 
 TEST(ReadVersionNumber, Texts) {
@@ -181,15 +213,15 @@ TEST(ReadVersionNumber, Texts) {
         {"", 0, 0, 0, ""},
         {"1.1", 1, 1, 0, ""},
         {"1.", 1, 0, 0, ""},
-        {"1..2", 1, 0, 2, ""},              // the second dot belongs to the empty minor
+        {"1..2", 1, 0, 2, ""},  // the second dot belongs to the empty minor
         {".1.2", 0, 1, 2, ""},
-        {"1.1.1.1", 1, 1, 1, "1"},          // at most one dot per call
+        {"1.1.1.1", 1, 1, 1, "1"},  // at most one dot per call
         {"1.2.3-git", 1, 2, 3, "-git"},
-        {"1-2.3", 1, 0, 0, "-2.3"},         // "-" ends the number and is never consumed
+        {"1-2.3", 1, 0, 0, "-2.3"},  // "-" ends the number and is never consumed
         {"v1.2.3", 0, 0, 0, "v1.2.3"},
         {" 1.2.3", 0, 0, 0, " 1.2.3"},
         {"007.010.001", 7, 10, 1, ""},
-        {"256.257.258", 0, 1, 2, ""},       // each cut to its low 8 bits
+        {"256.257.258", 0, 1, 2, ""},  // each cut to its low 8 bits
         {"4294967296.4294967551.2147483648", 0, 255, 0, ""},
         // Digit runs far beyond 32 bits: the low 8 bits of the full value.
         {"12345678901234567890123.99999999999999999999999999999999999999999."
@@ -199,7 +231,9 @@ TEST(ReadVersionNumber, Texts) {
     for (const VersionCase& c : cases) {
         SCOPED_TRACE(c.text);
         const char* cursor = c.text;
-        const auto low8 = [](std::int32_t value) { return static_cast<std::uint32_t>(value) & 0xFFu; };
+        const auto low8 = [](std::int32_t value) {
+            return static_cast<std::uint32_t>(value) & 0xFFu;
+        };
         EXPECT_EQ(low8(ReadVersionNumber(cursor)), c.major);
         EXPECT_EQ(low8(ReadVersionNumber(cursor)), c.minor);
         EXPECT_EQ(low8(ReadVersionNumber(cursor)), c.patch);
@@ -212,7 +246,7 @@ TEST(ReadVersionNumber, FullValuesAndStops) {
     EXPECT_EQ(ReadVersionNumber(cursor), 65535);
     EXPECT_EQ(ReadVersionNumber(cursor), 1);
     const char* end = cursor;
-    EXPECT_EQ(ReadVersionNumber(cursor), 0);   // at the terminating zero: nothing moves
+    EXPECT_EQ(ReadVersionNumber(cursor), 0);  // at the terminating zero: nothing moves
     EXPECT_EQ(cursor, end);
 
     const char* stuck = "x1";
@@ -248,7 +282,8 @@ protected:
         EXPECT_EQ(EntryPointState(0), versionQuery);
         for (std::size_t i = 1; i < EntryPointCount(); ++i) {
             SCOPED_TRACE(EntryPointName(i));
-            EXPECT_EQ(EntryPointState(i), *EntryPointVersion(i) ? SlotState::Fallback : SlotState::Null);
+            EXPECT_EQ(EntryPointState(i),
+                      *EntryPointVersion(i) ? SlotState::Fallback : SlotState::Null);
         }
     }
     static void ExpectAllNull() {
@@ -269,11 +304,11 @@ TEST_F(LoadEngineLibraryTest, LoadsFromTheDirectoryInItsOwnCurrentDirectory) {
                                         "EndSearch C:\\vlc",
                                         "FindFirstEntry C:\\vlc\\libvlc.dll",
                                         "EndSearch C:\\vlc\\libvlc.dll",
-                                        "RememberCurrentDirectory",                // 6a
-                                        "RestoreCurrentDirectory C:\\work",        // the way back works
-                                        "ChangeCurrentDirectory C:\\vlc",          // 6b
-                                        "LoadModule C:\\vlc\\libvlc.dll",          // 6c
-                                        "RestoreCurrentDirectory C:\\work",        // 6d
+                                        "RememberCurrentDirectory",          // 6a
+                                        "RestoreCurrentDirectory C:\\work",  // the way back works
+                                        "ChangeCurrentDirectory C:\\vlc",    // 6b
+                                        "LoadModule C:\\vlc\\libvlc.dll",    // 6c
+                                        "RestoreCurrentDirectory C:\\work",  // 6d
                                         "ForgetCurrentDirectory C:\\work",
                                     }));
     EXPECT_EQ(platform.currentDirectory, "C:\\work");
@@ -316,7 +351,7 @@ TEST_F(LoadEngineLibraryTest, LibraryNotFoundReadsTheErrorAfterRestoring) {
     EXPECT_EQ(EngineFileName, "libvlc.dll");
     EXPECT_EQ(EngineVersionText, "kept");
     EXPECT_EQ(EngineVersion, 7);
-    ExpectAllNull();   // never reset: no fallback routine installed
+    ExpectAllNull();  // never reset: no fallback routine installed
     ExpectErrorIffNullSlot();
 }
 
@@ -335,33 +370,80 @@ struct CurrentDirectoryCase {
 
 TEST_F(LoadEngineLibraryTest, CurrentDirectoryIsRestoredOrNeverLeft) {
     const std::size_t always = SIZE_MAX;
-    const std::string remember = "RememberCurrentDirectory", restore = "RestoreCurrentDirectory C:\\work",
+    const std::string remember = "RememberCurrentDirectory",
+                      restore = "RestoreCurrentDirectory C:\\work",
                       forget = "ForgetCurrentDirectory C:\\work";
     const std::vector<CurrentDirectoryCase> cases = {
-        {"cannot be remembered: never left, loaded by the full path", "C:\\vlc", true, false, always,
-         true, {remember, "LoadModule C:\\vlc\\libvlc.dll"}, "C:\\work"},
-        {"cannot be gone back to: never left", "C:\\vlc", true, true, 0, true,
-         {remember, restore, "LoadModule C:\\vlc\\libvlc.dll", forget}, "C:\\work"},
+        {"cannot be remembered: never left, loaded by the full path",
+         "C:\\vlc",
+         true,
+         false,
+         always,
+         true,
+         {remember, "LoadModule C:\\vlc\\libvlc.dll"},
+         "C:\\work"},
+        {"cannot be gone back to: never left",
+         "C:\\vlc",
+         true,
+         true,
+         0,
+         true,
+         {remember, restore, "LoadModule C:\\vlc\\libvlc.dll", forget},
+         "C:\\work"},
         // Not reported, and the load goes on; nothing else can be done.
-        {"going back fails after the change", "C:\\vlc", true, true, 1, true,
-         {remember, restore, "ChangeCurrentDirectory C:\\vlc", "LoadModule C:\\vlc\\libvlc.dll", restore,
-          forget},
+        {"going back fails after the change",
+         "C:\\vlc",
+         true,
+         true,
+         1,
+         true,
+         {remember, restore, "ChangeCurrentDirectory C:\\vlc", "LoadModule C:\\vlc\\libvlc.dll",
+          restore, forget},
          "C:\\vlc"},
-        {"the engine directory cannot be entered", "C:\\vlc", true, true, always, false,
-         {remember, restore, "ChangeCurrentDirectory C:\\vlc", "LoadModule C:\\vlc\\libvlc.dll", restore,
+        {"the engine directory cannot be entered",
+         "C:\\vlc",
+         true,
+         true,
+         always,
+         false,
+         {remember, restore, "ChangeCurrentDirectory C:\\vlc", "LoadModule C:\\vlc\\libvlc.dll",
+          restore, forget},
+         "C:\\work"},
+        {"relative, never left: the full path",
+         "vlc",
+         true,
+         false,
+         always,
+         true,
+         {remember, "LoadModule C:\\work\\vlc\\libvlc.dll"},
+         "C:\\work"},
+        // No full path: named from the directory current while it loads.
+        {"relative below a directory without a path",
+         "vlc",
+         false,
+         true,
+         always,
+         true,
+         {remember, restore, "ChangeCurrentDirectory vlc", "LoadModule .\\libvlc.dll", restore,
           forget},
          "C:\\work"},
-        {"relative, never left: the full path", "vlc", true, false, always, true,
-         {remember, "LoadModule C:\\work\\vlc\\libvlc.dll"}, "C:\\work"},
-        // No full path: named from the directory current while it loads.
-        {"relative below a directory without a path", "vlc", false, true, always, true,
-         {remember, restore, "ChangeCurrentDirectory vlc", "LoadModule .\\libvlc.dll", restore, forget},
+        {"relative below a directory without a path, not entered",
+         "vlc",
+         false,
+         true,
+         always,
+         false,
+         {remember, restore, "ChangeCurrentDirectory vlc", "LoadModule vlc\\libvlc.dll", restore,
+          forget},
          "C:\\work"},
-        {"relative below a directory without a path, not entered", "vlc", false, true, always, false,
-         {remember, restore, "ChangeCurrentDirectory vlc", "LoadModule vlc\\libvlc.dll", restore, forget},
+        {"relative below a directory without a path, never left",
+         "vlc",
+         false,
+         false,
+         always,
+         true,
+         {remember, "LoadModule vlc\\libvlc.dll"},
          "C:\\work"},
-        {"relative below a directory without a path, never left", "vlc", false, false, always, true,
-         {remember, "LoadModule vlc\\libvlc.dll"}, "C:\\work"},
     };
     for (const CurrentDirectoryCase& c : cases) {
         for (bool loads : {true, false}) {
@@ -369,9 +451,10 @@ TEST_F(LoadEngineLibraryTest, CurrentDirectoryIsRestoredOrNeverLeft) {
             StartFresh();
             platform.AddDirectory(c.directory);
             platform.AddFile(c.directory + "\\libvlc.dll");
-            const auto load = std::find_if(c.expected.begin(), c.expected.end(), [](const std::string& call) {
-                return call.rfind("LoadModule ", 0) == 0;
-            });
+            const auto load =
+                std::find_if(c.expected.begin(), c.expected.end(), [](const std::string& call) {
+                    return call.rfind("LoadModule ", 0) == 0;
+                });
             ASSERT_NE(load, c.expected.end());
             if (loads) platform.AddEngine(load->substr(std::string("LoadModule ").size()));
             platform.currentDirectoryNamed = c.named;
@@ -388,9 +471,11 @@ TEST_F(LoadEngineLibraryTest, CurrentDirectoryIsRestoredOrNeverLeft) {
             if (!loads) expected.push_back("LastErrorNumber");
             EXPECT_EQ(Calls(from, before.end()), expected);
             EXPECT_EQ(platform.currentDirectory, c.after);
-            EXPECT_TRUE(platform.heldDirectories.empty()) << "every remembered directory is forgotten";
+            EXPECT_TRUE(platform.heldDirectories.empty())
+                << "every remembered directory is forgotten";
             EXPECT_EQ(EngineDirectory, c.directory);
-            EXPECT_EQ(EngineLastError, loads ? "" : "Library not found libvlc.dll, GetLastError() = 126");
+            EXPECT_EQ(EngineLastError,
+                      loads ? "" : "Library not found libvlc.dll, GetLastError() = 126");
             ExpectErrorIffNullSlot();
         }
     }
@@ -402,28 +487,57 @@ struct PathCase {
     std::string directory;
     std::string engineDirectory;
     std::string fileName;
-    std::string loaded;          // the path handed to LoadModule
-    bool changesDirectory;       // 6a-6d ran
+    std::string loaded;     // the path handed to LoadModule
+    bool changesDirectory;  // 6a-6d ran
 };
 
 TEST_F(LoadEngineLibraryTest, DirectoryTrimmingAndTheLoadedPath) {
     const std::uint32_t D = Platform::DirectoryAttribute, F = 0x20;
     const std::vector<PathCase> cases = {
-        {"plain", {{"C:\\vlc", D}, {"C:\\vlc\\libvlc.dll", F}}, "C:\\vlc", "C:\\vlc", "libvlc.dll",
-         "C:\\vlc\\libvlc.dll", true},
-        {"pattern match", {{"C:\\vlc", D}, {"C:\\vlc\\libvlc.dll.5", F}}, "C:\\vlc", "C:\\vlc",
-         "libvlc.dll.5", "C:\\vlc\\libvlc.dll.5", true},
+        {"plain",
+         {{"C:\\vlc", D}, {"C:\\vlc\\libvlc.dll", F}},
+         "C:\\vlc",
+         "C:\\vlc",
+         "libvlc.dll",
+         "C:\\vlc\\libvlc.dll",
+         true},
+        {"pattern match",
+         {{"C:\\vlc", D}, {"C:\\vlc\\libvlc.dll.5", F}},
+         "C:\\vlc",
+         "C:\\vlc",
+         "libvlc.dll.5",
+         "C:\\vlc\\libvlc.dll.5",
+         true},
         {"trailing separators, seen by the file-name choice",
-         {{"C:\\vlc\\\\", D}, {"C:\\vlc\\\\\\libvlc.dll", F}}, "C:\\vlc\\\\", "C:\\vlc",
-         "libvlc.dll", "C:\\vlc\\libvlc.dll", true},
+         {{"C:\\vlc\\\\", D}, {"C:\\vlc\\\\\\libvlc.dll", F}},
+         "C:\\vlc\\\\",
+         "C:\\vlc",
+         "libvlc.dll",
+         "C:\\vlc\\libvlc.dll",
+         true},
         {"trailing separator, no such entry: the path ends in the separator",
-         {{"C:\\vlc", D}, {"C:\\vlc\\libvlc.dll", F}}, "C:\\vlc\\", "C:\\vlc", "", "C:\\vlc\\", true},
+         {{"C:\\vlc", D}, {"C:\\vlc\\libvlc.dll", F}},
+         "C:\\vlc\\",
+         "C:\\vlc",
+         "",
+         "C:\\vlc\\",
+         true},
         {"missing directory", {}, "C:\\nowhere", "C:\\nowhere", "", "C:\\nowhere\\", true},
         // Loaded by its full path: after 6b "vlc" would name C:\work\vlc\vlc.
-        {"relative", {{"vlc", D}, {"vlc\\libvlc.dll", F}}, "vlc", "vlc", "libvlc.dll",
-         "C:\\work\\vlc\\libvlc.dll", true},
-        {"only separators", {{"\\\\\\", D}, {"\\\\\\\\libvlc.dll", F}}, "\\\\\\", "", "libvlc.dll",
-         "libvlc.dll", false},
+        {"relative",
+         {{"vlc", D}, {"vlc\\libvlc.dll", F}},
+         "vlc",
+         "vlc",
+         "libvlc.dll",
+         "C:\\work\\vlc\\libvlc.dll",
+         true},
+        {"only separators",
+         {{"\\\\\\", D}, {"\\\\\\\\libvlc.dll", F}},
+         "\\\\\\",
+         "",
+         "libvlc.dll",
+         "libvlc.dll",
+         false},
         {"empty", {}, "", "", "", "", false},
     };
     for (const PathCase& c : cases) {
@@ -437,7 +551,8 @@ TEST_F(LoadEngineLibraryTest, DirectoryTrimmingAndTheLoadedPath) {
         EXPECT_EQ(EngineDirectory, c.engineDirectory);
         EXPECT_EQ(EngineFileName, c.fileName);
         EXPECT_EQ(platform.CallsStartingWith("LoadModule"), Calls{"LoadModule " + c.loaded});
-        EXPECT_EQ(platform.CallsStartingWith("RememberCurrentDirectory").size(), c.changesDirectory ? 1u : 0u);
+        EXPECT_EQ(platform.CallsStartingWith("RememberCurrentDirectory").size(),
+                  c.changesDirectory ? 1u : 0u);
         const Calls changes = platform.CallsStartingWith("ChangeCurrentDirectory");
         const Calls expectedChanges =
             c.changesDirectory ? Calls{"ChangeCurrentDirectory " + c.engineDirectory} : Calls{};
@@ -471,20 +586,22 @@ TEST_F(LoadEngineLibraryTest, VersionQueryMissing) {
 
 struct TooOldCase {
     const char* what;
-    const char* text;   // nullptr: libvlc_get_version returns null
+    const char* text;  // nullptr: libvlc_get_version returns null
     std::int32_t packed;
     std::string error;
 };
 
 TEST_F(LoadEngineLibraryTest, VersionBelowOneIsRefused) {
     const std::vector<TooOldCase> cases = {
-        {"0.9.9", "0.9.9", 0x000909, "Current libvlc version: 0.9.9, minimum supported version is 1.0.0"},
+        {"0.9.9", "0.9.9", 0x000909,
+         "Current libvlc version: 0.9.9, minimum supported version is 1.0.0"},
         {"0.255.255", "0.255.255 x", 0x00FFFF,
          "Current libvlc version: 0.255.255, minimum supported version is 1.0.0"},
         {"major cut to 8 bits", "256.1.2", 0x000102,
          "Current libvlc version: 0.1.2, minimum supported version is 1.0.0"},
         {"empty text", "", 0, "Current libvlc version: 0.0.0, minimum supported version is 1.0.0"},
-        {"null text", nullptr, 0, "Current libvlc version: 0.0.0, minimum supported version is 1.0.0"},
+        {"null text", nullptr, 0,
+         "Current libvlc version: 0.0.0, minimum supported version is 1.0.0"},
         {"no digits", "VLC media player", 0,
          "Current libvlc version: 0.0.0, minimum supported version is 1.0.0"},
     };
@@ -514,8 +631,8 @@ struct AcceptedCase {
 
 TEST_F(LoadEngineLibraryTest, PacksTheVersionFromTheRawBytes) {
     const std::vector<AcceptedCase> cases = {
-        {"1.0.0", 0x010000},          {"1.1.0", 0x010100},           {"2.1.0", 0x020100},
-        {"3.0.18 Vetinari", 0x030012}, {"257.258.259", 0x010203},    {"1.0", 0x010000},
+        {"1.0.0", 0x010000},           {"1.1.0", 0x010100},       {"2.1.0", 0x020100},
+        {"3.0.18 Vetinari", 0x030012}, {"257.258.259", 0x010203}, {"1.0", 0x010000},
         {"255.255.255", 0x00FFFFFF},
     };
     for (const AcceptedCase& c : cases) {
@@ -552,9 +669,9 @@ TEST_F(LoadEngineLibraryTest, ComponentsComeFromTheRawBytesNotTheConvertedText) 
 
 struct AlreadyLoadedCase {
     const char* what;
-    bool loadedByHand;               // EngineHandle set from outside, no load ran
-    std::set<std::string> missing;   // what the loaded engine lacks
-    std::string error;               // EngineLastError the first attempt left
+    bool loadedByHand;              // EngineHandle set from outside, no load ran
+    std::set<std::string> missing;  // what the loaded engine lacks
+    std::string error;              // EngineLastError the first attempt left
 };
 
 TEST_F(LoadEngineLibraryTest, OnceLoadedLaterCallsChangeNothing) {
@@ -562,9 +679,14 @@ TEST_F(LoadEngineLibraryTest, OnceLoadedLaterCallsChangeNothing) {
     // with a handle that no load of this binding set.
     const std::vector<AlreadyLoadedCase> cases = {
         {"after success", false, {}, ""},
-        {"after a missing version query", false, {"libvlc_get_version"},
+        {"after a missing version query",
+         false,
+         {"libvlc_get_version"},
          "Procedure \"libvlc_get_version\" not found!"},
-        {"after a missing entry point", false, {"libvlc_new"}, "Procedure \"libvlc_new\" not found!"},
+        {"after a missing entry point",
+         false,
+         {"libvlc_new"},
+         "Procedure \"libvlc_new\" not found!"},
         {"handle set by hand", true, {}, "Procedure \"libvlc_new\" not found!"},
     };
     for (const AlreadyLoadedCase& c : cases) {
@@ -626,15 +748,17 @@ TEST_F(LoadEngineLibraryTest, ResolveEntryPointStoresTheResultAndNamesAMiss) {
     platform.calls.clear();
 
     EXPECT_TRUE(ResolveEntryPoint(EntryPoints.libvlc_release, "libvlc_release"));
-    EXPECT_EQ(reinterpret_cast<ProcAddress>(EntryPoints.libvlc_release), EngineExport("libvlc_release"));
+    EXPECT_EQ(reinterpret_cast<ProcAddress>(EntryPoints.libvlc_release),
+              EngineExport("libvlc_release"));
     EXPECT_EQ(EngineLastError, "");
 
-    ASSERT_NE(EntryPoints.libvlc_media_new_path, nullptr);   // its fallback routine
+    ASSERT_NE(EntryPoints.libvlc_media_new_path, nullptr);  // its fallback routine
     EngineLastError = "replaced whole";
     EXPECT_FALSE(ResolveEntryPoint(EntryPoints.libvlc_media_new_path, "libvlc_media_new_path"));
     EXPECT_EQ(EntryPoints.libvlc_media_new_path, nullptr);
     EXPECT_EQ(EngineLastError, "Procedure \"libvlc_media_new_path\" not found!");
-    EXPECT_EQ(platform.calls, (Calls{"FindExport libvlc_release", "FindExport libvlc_media_new_path"}));
+    EXPECT_EQ(platform.calls,
+              (Calls{"FindExport libvlc_release", "FindExport libvlc_media_new_path"}));
 
     // Without an engine nothing is looked up: the name counts as missing.
     EngineHandle = nullptr;
@@ -662,13 +786,14 @@ TEST_F(LoadEngineLibraryTest, FindEngineExportLooksUpAnyExportAndReportsNothing)
     EngineLastError = "kept";
     platform.calls.clear();
 
-    EXPECT_EQ(FindEngineExport("libvlc_dialog_set_callbacks"), dialogs);   // not in the table
+    EXPECT_EQ(FindEngineExport("libvlc_dialog_set_callbacks"), dialogs);  // not in the table
     EXPECT_EQ(FindEngineExport("libvlc_new"), EngineExport("libvlc_new"));
     EXPECT_EQ(FindEngineExport("libvlc_no_such_function"), nullptr);
     EXPECT_EQ(FindEngineExport(nullptr), nullptr);
     EXPECT_EQ(FindEngineExport(""), nullptr);
-    EXPECT_EQ(platform.calls, (Calls{"FindExport libvlc_dialog_set_callbacks", "FindExport libvlc_new",
-                                     "FindExport libvlc_no_such_function", "FindExport "}));
+    EXPECT_EQ(platform.calls,
+              (Calls{"FindExport libvlc_dialog_set_callbacks", "FindExport libvlc_new",
+                     "FindExport libvlc_no_such_function", "FindExport "}));
     EXPECT_EQ(EngineLastError, "kept");
     EXPECT_EQ(std::memcmp(&table, &EntryPoints, sizeof table), 0) << "the table is not touched";
 }
@@ -711,7 +836,8 @@ TEST_F(LoadEngineLibraryTest, FromInstallationFullRoad) {
     EXPECT_EQ(EngineLastError, "");
     EXPECT_EQ(EngineDirectory, "C:\\vlc");
     EXPECT_EQ(EngineVersion, 0x010100);
-    EXPECT_EQ(EntryPoints.libvlc_new, reinterpret_cast<decltype(EntryPoints.libvlc_new)>(EngineExport("libvlc_new")));
+    EXPECT_EQ(EntryPoints.libvlc_new,
+              reinterpret_cast<decltype(EntryPoints.libvlc_new)>(EngineExport("libvlc_new")));
     ExpectErrorIffNullSlot();
 }
 

@@ -27,23 +27,42 @@ struct ExpectedGroup {
 const std::vector<ExpectedGroup>& ExpectedGroups() {
     static const std::vector<ExpectedGroup> groups = {
         {"1.1.0",
-         {"libvlc_errmsg", "libvlc_video_get_logo_int", "libvlc_video_set_logo_int",
-          "libvlc_video_set_logo_string", "libvlc_video_get_marquee_int",
-          "libvlc_video_get_marquee_string", "libvlc_video_set_marquee_int",
-          "libvlc_video_set_marquee_string", "libvlc_video_set_deinterlace", "libvlc_video_get_cursor",
-          "libvlc_video_get_size", "libvlc_video_set_key_input", "libvlc_video_set_mouse_input",
-          "libvlc_clearerr", "libvlc_vprinterr", "libvlc_printerr",
-          "libvlc_media_list_player_event_manager", "libvlc_media_list_player_set_playback_mode",
-          "libvlc_media_list_player_previous", "libvlc_media_player_next_frame",
-          "libvlc_vlm_get_event_manager", "libvlc_media_parse", "libvlc_media_parse_async",
-          "libvlc_media_is_parsed", "libvlc_media_new_location", "libvlc_media_new_path",
-          "libvlc_media_add_option_flag", "libvlc_media_set_meta", "libvlc_media_save_meta",
-          "libvlc_media_get_stats", "libvlc_media_get_tracks_info"}},
+         {"libvlc_errmsg",
+          "libvlc_video_get_logo_int",
+          "libvlc_video_set_logo_int",
+          "libvlc_video_set_logo_string",
+          "libvlc_video_get_marquee_int",
+          "libvlc_video_get_marquee_string",
+          "libvlc_video_set_marquee_int",
+          "libvlc_video_set_marquee_string",
+          "libvlc_video_set_deinterlace",
+          "libvlc_video_get_cursor",
+          "libvlc_video_get_size",
+          "libvlc_video_set_key_input",
+          "libvlc_video_set_mouse_input",
+          "libvlc_clearerr",
+          "libvlc_vprinterr",
+          "libvlc_printerr",
+          "libvlc_media_list_player_event_manager",
+          "libvlc_media_list_player_set_playback_mode",
+          "libvlc_media_list_player_previous",
+          "libvlc_media_player_next_frame",
+          "libvlc_vlm_get_event_manager",
+          "libvlc_media_parse",
+          "libvlc_media_parse_async",
+          "libvlc_media_is_parsed",
+          "libvlc_media_new_location",
+          "libvlc_media_new_path",
+          "libvlc_media_add_option_flag",
+          "libvlc_media_set_meta",
+          "libvlc_media_save_meta",
+          "libvlc_media_get_stats",
+          "libvlc_media_get_tracks_info"}},
         {"1.1.1",
          {"libvlc_video_set_format", "libvlc_set_user_agent", "libvlc_media_player_set_pause",
           "libvlc_video_set_callbacks", "libvlc_audio_get_delay", "libvlc_audio_set_delay",
-          "libvlc_video_get_adjust_int", "libvlc_video_set_adjust_int", "libvlc_video_get_adjust_float",
-          "libvlc_video_set_adjust_float"}},
+          "libvlc_video_get_adjust_int", "libvlc_video_set_adjust_int",
+          "libvlc_video_get_adjust_float", "libvlc_video_set_adjust_float"}},
         {"1.1.5", {"libvlc_media_new_fd"}},
         {"2.0.0",
          {"libvlc_video_filter_list_get", "libvlc_audio_filter_list_get",
@@ -72,22 +91,39 @@ int ExpectedGroupOf(const std::string& name) {
 
 // The fixed results of the fallback routines.
 const std::set<std::string> MinusOneResults = {
-    "libvlc_video_get_logo_int", "libvlc_video_get_marquee_int", "libvlc_video_get_cursor",
-    "libvlc_video_get_size", "libvlc_media_list_player_previous", "libvlc_audio_set_delay",
+    "libvlc_video_get_logo_int", "libvlc_video_get_marquee_int",      "libvlc_video_get_cursor",
+    "libvlc_video_get_size",     "libvlc_media_list_player_previous", "libvlc_audio_set_delay",
     "libvlc_video_set_spu_delay"};
-const std::set<std::string> ZeroResults = {
-    "libvlc_errmsg", "libvlc_video_get_marquee_string", "libvlc_vprinterr", "libvlc_printerr",
-    "libvlc_media_list_player_event_manager", "libvlc_vlm_get_event_manager", "libvlc_media_is_parsed",
-    "libvlc_media_new_location", "libvlc_media_new_path", "libvlc_media_save_meta",
-    "libvlc_media_get_stats", "libvlc_media_get_tracks_info", "libvlc_video_get_adjust_int",
-    "libvlc_media_new_fd", "libvlc_video_filter_list_get", "libvlc_audio_filter_list_get",
-    "libvlc_audio_output_device_list_get", "libvlc_media_tracks_get"};
-const std::set<std::string> Int64ZeroResults = {"libvlc_audio_get_delay", "libvlc_video_get_spu_delay"};
+const std::set<std::string> ZeroResults = {"libvlc_errmsg",
+                                           "libvlc_video_get_marquee_string",
+                                           "libvlc_vprinterr",
+                                           "libvlc_printerr",
+                                           "libvlc_media_list_player_event_manager",
+                                           "libvlc_vlm_get_event_manager",
+                                           "libvlc_media_is_parsed",
+                                           "libvlc_media_new_location",
+                                           "libvlc_media_new_path",
+                                           "libvlc_media_save_meta",
+                                           "libvlc_media_get_stats",
+                                           "libvlc_media_get_tracks_info",
+                                           "libvlc_video_get_adjust_int",
+                                           "libvlc_media_new_fd",
+                                           "libvlc_video_filter_list_get",
+                                           "libvlc_audio_filter_list_get",
+                                           "libvlc_audio_output_device_list_get",
+                                           "libvlc_media_tracks_get"};
+const std::set<std::string> Int64ZeroResults = {"libvlc_audio_get_delay",
+                                                "libvlc_video_get_spu_delay"};
 const std::set<std::string> FloatZeroResults = {"libvlc_video_get_adjust_float"};
 
 // --- calling a slot with arguments of no meaning -----------------------------------
 
-enum class Result { Void, Zero, MinusOne, Other };
+enum class Result {
+    Void,
+    Zero,
+    MinusOne,
+    Other
+};
 
 template <class R>
 Result Classify(R value) {
@@ -102,7 +138,7 @@ Result Classify(R value) {
 
 struct Outcome {
     Result result;
-    const char* type;   // "int64", "float" or "" for other types
+    const char* type;  // "int64", "float" or "" for other types
 };
 
 template <class R>
@@ -144,21 +180,25 @@ Outcome Invoke(R (*slot)(const char*, std::va_list)) {
 }
 
 template <class Slot>
-ProcAddress AsAddress(Slot slot) { return reinterpret_cast<ProcAddress>(slot); }
+ProcAddress AsAddress(Slot slot) {
+    return reinterpret_cast<ProcAddress>(slot);
+}
 
 // Every slot of the table, in resolution order, as a row of plain functions:
 // the tests walk this at run time, so the per-slot code generated from the
 // list stays one small lambda each.
 struct SlotRow {
     const char* name;
-    ProcAddress (*read)();            // what the slot holds
-    void (*write)(ProcAddress);       // makes the slot hold an address
-    Outcome (*call)();                // calls the slot with arguments of no meaning
+    ProcAddress (*read)();       // what the slot holds
+    void (*write)(ProcAddress);  // makes the slot hold an address
+    Outcome (*call)();           // calls the slot with arguments of no meaning
 };
 const SlotRow SlotRows[] = {
-#define CORVANE_ENTRY(group, name, result, parameters, fallback)                                \
-    {#name, [] { return AsAddress(EntryPoints.name); },                                         \
-     [](ProcAddress address) { EntryPoints.name = reinterpret_cast<decltype(EntryPoints.name)>(address); }, \
+#define CORVANE_ENTRY(group, name, result, parameters, fallback)                   \
+    {#name, [] { return AsAddress(EntryPoints.name); },                            \
+     [](ProcAddress address) {                                                     \
+         EntryPoints.name = reinterpret_cast<decltype(EntryPoints.name)>(address); \
+     },                                                                            \
      [] { return Invoke(EntryPoints.name); }},
 #include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
@@ -204,7 +244,8 @@ TEST_F(EntryPointTableTest, IntrospectionRowsNameTheirGroups) {
         const std::string name = EntryPointName(i);
         names.insert(name);
         const int group = ExpectedGroupOf(name);
-        EXPECT_STREQ(EntryPointVersion(i), group < 0 ? "" : ExpectedGroups()[group].version) << name;
+        EXPECT_STREQ(EntryPointVersion(i), group < 0 ? "" : ExpectedGroups()[group].version)
+            << name;
         if (group >= 0) gatedInOrder.push_back(name);
         else EXPECT_LT(i, 178u) << name << ": the ungated rows come first";
     }
@@ -223,8 +264,9 @@ TEST_F(EntryPointTableTest, IntrospectionStatesAndZeroStart) {
     for (std::size_t i = 0; i < EntryPointCount(); ++i)
         EXPECT_EQ(EntryPointState(i), SlotState::Null) << EntryPointName(i);
     ResetEntryPoints(true);
-    EntryPoints.libvlc_media_new_path = reinterpret_cast<decltype(EntryPoints.libvlc_media_new_path)>(
-        EngineExport("libvlc_media_new_path"));
+    EntryPoints.libvlc_media_new_path =
+        reinterpret_cast<decltype(EntryPoints.libvlc_media_new_path)>(
+            EngineExport("libvlc_media_new_path"));
     EntryPoints.libvlc_new =
         reinterpret_cast<decltype(EntryPoints.libvlc_new)>(EngineExport("libvlc_new"));
     EXPECT_EQ(EntryPointState(RowOf("libvlc_media_new_path")), SlotState::Engine);
@@ -248,7 +290,7 @@ TEST_F(EntryPointTableTest, StatesByName) {
     EXPECT_EQ(EntryPointState("libvlc_new"), SlotState::Engine);
     EXPECT_EQ(EntryPointState("libvlc_media_new_path"), SlotState::Fallback);
     EXPECT_EQ(EntryPointState("libvlc_release"), SlotState::Null);
-    char name[] = "libvlc_new";   // any pointer to text
+    char name[] = "libvlc_new";  // any pointer to text
     EXPECT_EQ(EntryPointState(name), SlotState::Engine);
     // EntryPointState(0) is still the first row, not a null name.
     EntryPoints.libvlc_get_version = reinterpret_cast<decltype(EntryPoints.libvlc_get_version)>(
@@ -257,7 +299,8 @@ TEST_F(EntryPointTableTest, StatesByName) {
 
     // Not in the table: null, unknown (also a newer engine's export), or
     // not exactly a row's name.
-    const char* const unknown[] = {nullptr, "", "libvlc_dialog_set_callbacks", "LIBVLC_NEW", "libvlc_new "};
+    const char* const unknown[] = {nullptr, "", "libvlc_dialog_set_callbacks", "LIBVLC_NEW",
+                                   "libvlc_new "};
     for (const char* other : unknown) {
         SCOPED_TRACE(other != nullptr ? other : "nullptr");
         EXPECT_EQ(EntryPointIndex(other), EntryPointCount());
@@ -270,7 +313,7 @@ TEST_F(EntryPointTableTest, StatesByName) {
 // --- ResetEntryPoints -------------------------------------------------------------
 
 TEST_F(EntryPointTableTest, ResetInstallsFallbacksAndNullsTheRest) {
-    for (bool force : {true, false}) {   // with no engine loaded, false acts as true
+    for (bool force : {true, false}) {  // with no engine loaded, false acts as true
         SCOPED_TRACE(force ? "force" : "no force, no engine");
         StartFresh();
         for (const SlotRow& row : SlotRows) row.write(EngineExport(row.name));
@@ -279,7 +322,8 @@ TEST_F(EntryPointTableTest, ResetInstallsFallbacksAndNullsTheRest) {
         ResetEntryPoints(force);
 
         for (std::size_t i = 0; i < EntryPointCount(); ++i)
-            EXPECT_EQ(EntryPointState(i), *EntryPointVersion(i) ? SlotState::Fallback : SlotState::Null)
+            EXPECT_EQ(EntryPointState(i),
+                      *EntryPointVersion(i) ? SlotState::Fallback : SlotState::Null)
                 << EntryPointName(i);
         EXPECT_EQ(EngineHandle, nullptr);
         EXPECT_EQ(EngineLastError, "kept");
@@ -293,11 +337,12 @@ TEST_F(EntryPointTableTest, ResetWithoutForceLeavesALoadedTableAlone) {
     const EntryPointTable before = EntryPoints;
     ResetEntryPoints(false);
     for (std::size_t i = 0; i < EntryPointCount(); ++i)
-        EXPECT_EQ(EntryPointState(i), *EntryPointVersion(i) ? SlotState::Fallback : SlotState::Engine)
+        EXPECT_EQ(EntryPointState(i),
+                  *EntryPointVersion(i) ? SlotState::Fallback : SlotState::Engine)
             << EntryPointName(i);
     EXPECT_EQ(std::memcmp(&before, &EntryPoints, sizeof before), 0);
 
-    ResetEntryPoints(true);   // force: reset even now
+    ResetEntryPoints(true);  // force: reset even now
     EXPECT_EQ(EntryPointState(RowOf("libvlc_new")), SlotState::Null);
     EXPECT_EQ(EntryPointState(RowOf("libvlc_get_version")), SlotState::Null);
 }
@@ -306,16 +351,17 @@ TEST_F(EntryPointTableTest, ResetWithoutForceLeavesALoadedTableAlone) {
 
 struct BoundaryCase {
     const char* version;
-    std::size_t groupsResolved;   // the first n of 1.1.0, 1.1.1, 1.1.5, 2.0.0, 2.1.0
+    std::size_t groupsResolved;  // the first n of 1.1.0, 1.1.1, 1.1.5, 2.0.0, 2.1.0
 };
 
 TEST_F(EntryPointTableTest, EachEngineGetsTheGroupsItsVersionReaches) {
     // One below and at each threshold (1.0.255 | 1.1.0, 1.1.0 | 1.1.1, 1.1.4 |
     // 1.1.5, 1.255.255 | 2.0.0, 2.0.255 | 2.1.0), and versions between them.
     const std::vector<BoundaryCase> cases = {
-        {"1.0.0", 0}, {"1.0.6", 0},   {"1.0.255", 0}, {"1.1.0", 1}, {"1.1.1", 2},  {"1.1.4", 2},
-        {"1.1.5", 3}, {"1.1.13", 3},  {"1.2.0", 3},   {"1.255.255", 3}, {"2.0.0", 4}, {"2.0.9", 4},
-        {"2.0.255", 4}, {"2.1.0", 5}, {"2.1.5", 5},   {"3.0.18", 5},  {"255.255.255", 5},
+        {"1.0.0", 0},  {"1.0.6", 0},       {"1.0.255", 0}, {"1.1.0", 1}, {"1.1.1", 2},
+        {"1.1.4", 2},  {"1.1.5", 3},       {"1.1.13", 3},  {"1.2.0", 3}, {"1.255.255", 3},
+        {"2.0.0", 4},  {"2.0.9", 4},       {"2.0.255", 4}, {"2.1.0", 5}, {"2.1.5", 5},
+        {"3.0.18", 5}, {"255.255.255", 5},
     };
     for (const BoundaryCase& c : cases) {
         SCOPED_TRACE(c.version);
@@ -328,7 +374,8 @@ TEST_F(EntryPointTableTest, EachEngineGetsTheGroupsItsVersionReaches) {
             const std::string name = EntryPointName(i);
             const int group = ExpectedGroupOf(name);
             const bool resolved = group < static_cast<int>(c.groupsResolved);
-            EXPECT_EQ(EntryPointState(i), resolved ? SlotState::Engine : SlotState::Fallback) << name;
+            EXPECT_EQ(EntryPointState(i), resolved ? SlotState::Engine : SlotState::Fallback)
+                << name;
             if (resolved) expectedLookups.push_back(name);
         }
         EXPECT_EQ(Lookups(), expectedLookups) << "no group beyond the version is looked up";
@@ -350,12 +397,13 @@ TEST_F(EntryPointTableTest, MissingEntryPointAtEveryPosition) {
         ASSERT_NE(EngineHandle, nullptr);
         EXPECT_EQ(EngineLastError, "Procedure \"" + name + "\" not found!");
         for (std::size_t i = 0; i < EntryPointCount(); ++i) {
-            const SlotState expected = i < missing    ? SlotState::Engine
-                                       : i == missing ? SlotState::Null
+            const SlotState expected = i < missing             ? SlotState::Engine
+                                       : i == missing          ? SlotState::Null
                                        : *EntryPointVersion(i) ? SlotState::Fallback
                                                                : SlotState::Null;
             if (EntryPointState(i) != expected) {
-                ADD_FAILURE() << EntryPointName(i) << " in state " << static_cast<int>(EntryPointState(i));
+                ADD_FAILURE() << EntryPointName(i) << " in state "
+                              << static_cast<int>(EntryPointState(i));
                 break;
             }
         }
@@ -406,15 +454,14 @@ TEST_F(EntryPointTableTest, EveryFallbackNamesItselfAndReturnsItsFixedResult) {
         if (group < 0) continue;
         SCOPED_TRACE(name);
         ++called;
-        const std::string box =
-            std::string("ShowErrorBox libvlc|") + name + " require libvlc " + ExpectedGroups()[group].version;
-        for (int call = 1; call <= 2; ++call) {   // each call shows the box again
+        const std::string box = std::string("ShowErrorBox libvlc|") + name + " require libvlc " +
+                                ExpectedGroups()[group].version;
+        for (int call = 1; call <= 2; ++call) {  // each call shows the box again
             platform.calls.clear();
             const Outcome outcome = row.call();
             EXPECT_EQ(platform.calls, Calls{box});
-            const Result expected = MinusOneResults.count(name)    ? Result::MinusOne
-                                    : ZeroResults.count(name) ||
-                                            Int64ZeroResults.count(name) ||
+            const Result expected = MinusOneResults.count(name) ? Result::MinusOne
+                                    : ZeroResults.count(name) || Int64ZeroResults.count(name) ||
                                             FloatZeroResults.count(name)
                                         ? Result::Zero
                                         : Result::Void;
@@ -493,8 +540,9 @@ TEST_F(EntryPointTableTest, A10EngineAnswersNewerCallsWithTheBox) {
 TEST_F(EntryPointTableTest, ReportMissingVersionShowsOneLineUnderLibvlc) {
     ReportMissingVersion("libvlc_media_new_path", "1.1.0");
     ReportMissingVersion("", "");
-    EXPECT_EQ(platform.calls, (Calls{"ShowErrorBox libvlc|libvlc_media_new_path require libvlc 1.1.0",
-                                     "ShowErrorBox libvlc| require libvlc "}));
+    EXPECT_EQ(platform.calls,
+              (Calls{"ShowErrorBox libvlc|libvlc_media_new_path require libvlc 1.1.0",
+                     "ShowErrorBox libvlc| require libvlc "}));
 }
 
 // --- SetPlayerWindow --------------------------------------------------------------------

@@ -19,20 +19,24 @@ constexpr std::size_t RowCount = 0
 // can fold two of them into one address.
 volatile std::size_t exportSink = 0;
 template <std::size_t Row>
-void DummyExport() { exportSink = Row; }
+void DummyExport() {
+    exportSink = Row;
+}
 
 template <std::size_t... Rows>
 constexpr std::array<ProcAddress, sizeof...(Rows)> MakeExports(std::index_sequence<Rows...>) {
     return {&DummyExport<Rows>...};
 }
-const std::array<ProcAddress, RowCount> dummyExports = MakeExports(std::make_index_sequence<RowCount>());
+const std::array<ProcAddress, RowCount> dummyExports =
+    MakeExports(std::make_index_sequence<RowCount>());
 
 const char* FakeGetVersion() { return FakePlatform::VersionText(); }
 
 // Wildcard match: '*' any run of characters, '?' any one.
 bool Matches(const char* pattern, const char* text) {
     if (*pattern == '\0') return *text == '\0';
-    if (*pattern == '*') return Matches(pattern + 1, text) || (*text != '\0' && Matches(pattern, text + 1));
+    if (*pattern == '*')
+        return Matches(pattern + 1, text) || (*text != '\0' && Matches(pattern, text + 1));
     if (*text == '\0') return false;
     return (*pattern == '?' || *pattern == *text) && Matches(pattern + 1, text + 1);
 }
@@ -61,7 +65,8 @@ FakePlatform::Module& FakePlatform::AddEngine(const std::string& path,
     Module& module = modules[path];
     module = Module{};
     for (std::size_t i = 0; i < EntryPointCount(); ++i)
-        if (missing.count(EntryPointName(i)) == 0) module.exports[EntryPointName(i)] = EngineExport(i);
+        if (missing.count(EntryPointName(i)) == 0)
+            module.exports[EntryPointName(i)] = EngineExport(i);
     return module;
 }
 
@@ -132,7 +137,8 @@ Platform::SearchHandle FakePlatform::FindFirstEntry(const std::string& pattern, 
 
 void FakePlatform::EndSearch(SearchHandle search) {
     const auto found = openSearches.find(search);
-    calls.push_back("EndSearch " + (found != openSearches.end() ? found->second : std::string("?")));
+    calls.push_back("EndSearch " +
+                    (found != openSearches.end() ? found->second : std::string("?")));
     if (found != openSearches.end()) openSearches.erase(found);
 }
 
@@ -146,7 +152,8 @@ Platform::DirectoryHandle FakePlatform::RememberCurrentDirectory() {
 
 bool FakePlatform::RestoreCurrentDirectory(DirectoryHandle directory) {
     const auto held = heldDirectories.find(directory);
-    calls.push_back("RestoreCurrentDirectory " + (held != heldDirectories.end() ? held->second : "?"));
+    calls.push_back("RestoreCurrentDirectory " +
+                    (held != heldDirectories.end() ? held->second : "?"));
     if (held == heldDirectories.end() || restoresThatWork == 0) return false;
     --restoresThatWork;
     currentDirectory = held->second;
@@ -155,7 +162,8 @@ bool FakePlatform::RestoreCurrentDirectory(DirectoryHandle directory) {
 
 void FakePlatform::ForgetCurrentDirectory(DirectoryHandle directory) {
     const auto held = heldDirectories.find(directory);
-    calls.push_back("ForgetCurrentDirectory " + (held != heldDirectories.end() ? held->second : "?"));
+    calls.push_back("ForgetCurrentDirectory " +
+                    (held != heldDirectories.end() ? held->second : "?"));
     if (held != heldDirectories.end()) heldDirectories.erase(held);
 }
 

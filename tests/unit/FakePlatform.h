@@ -23,8 +23,8 @@ class FakePlatform final : public Platform {
 public:
     struct RegistryValue {
         std::uint32_t type = StringValue;
-        std::string data;         // raw bytes, a string's terminating zero included
-        bool tooLarge = false;    // the query answers ErrorMoreData whatever the size
+        std::string data;       // raw bytes, a string's terminating zero included
+        bool tooLarge = false;  // the query answers ErrorMoreData whatever the size
     };
     // key path below HKEY_LOCAL_MACHINE -> value name -> value
     std::map<std::string, std::map<std::string, RegistryValue>> registry;
@@ -38,11 +38,11 @@ public:
 
     struct Module {
         std::map<std::string, ProcAddress> exports;
-        bool fails = false;        // LoadModule answers nullptr ...
-        std::uint32_t error = 0;   // ... with this error number
+        bool fails = false;       // LoadModule answers nullptr ...
+        std::uint32_t error = 0;  // ... with this error number
     };
     std::map<std::string, Module> modules;
-    std::uint32_t unknownModuleError = 126;   // ERROR_MOD_NOT_FOUND
+    std::uint32_t unknownModuleError = 126;  // ERROR_MOD_NOT_FOUND
 
     std::string currentDirectory = "C:\\work";
     // The ways the current directory can resist: it has no path (removed,
@@ -66,7 +66,7 @@ public:
     // InstallDir below Software\VideoLAN\VLC: a REG_SZ with its terminating zero.
     void SetInstallDir(const std::string& text);
     void AddDirectory(const std::string& path) { entries.push_back({path, DirectoryAttribute}); }
-    void AddFile(const std::string& path) { entries.push_back({path, 0x20}); }   // archive bit
+    void AddFile(const std::string& path) { entries.push_back({path, 0x20}); }  // archive bit
     // A module exporting every entry point (each row a distinct address,
     // libvlc_get_version answering VersionText()) except those in `missing`.
     Module& AddEngine(const std::string& path, const std::set<std::string>& missing = {});
@@ -114,7 +114,7 @@ public:
     static const char*& VersionText();
 
 private:
-    std::vector<std::string> keyPaths_;   // a key handle is its index + 1
+    std::vector<std::string> keyPaths_;  // a key handle is its index + 1
     std::uintptr_t nextSearch_ = 0;
     std::uintptr_t nextDirectory_ = 0;
     std::uint32_t lastError_ = 0;

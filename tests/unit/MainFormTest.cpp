@@ -30,10 +30,13 @@ struct TMainFormProbe {
     static libvlc_instance_t* Engine(const TMainForm& form) { return form.FEngine; }
     static libvlc_media_player_t* Player(const TMainForm& form) { return form.FPlayer; }
     static std::int32_t Argc(const TMainForm& form) { return form.FArgc; }
-    static const char* Argv(const TMainForm& form, std::size_t index) { return form.FArgv.at(index); }
+    static const char* Argv(const TMainForm& form, std::size_t index) {
+        return form.FArgv.at(index);
+    }
     static void AddOption(TMainForm& form, const std::string& option) { form.AddOption(option); }
     static void InitEngine(TMainForm& form) { form.InitEngine(); }
-    static void SetHandles(TMainForm& form, libvlc_instance_t* engine, libvlc_media_player_t* player) {
+    static void SetHandles(TMainForm& form, libvlc_instance_t* engine,
+                           libvlc_media_player_t* player) {
         form.FEngine = engine;
         form.FPlayer = player;
     }
@@ -66,10 +69,10 @@ struct Script {
     bool instanceFails = false;
     bool mediaFails = false;
     bool playerFails = false;
-    std::deque<libvlc_state_t> states;   // answers of get_state; Stopped once used up
-    const char* errorMessage = nullptr;  // what libvlc_errmsg answers
-    std::vector<std::optional<std::string>> options;   // what libvlc_new received
-    std::map<const void*, std::string> names;           // handle -> name in the log
+    std::deque<libvlc_state_t> states;                // answers of get_state; Stopped once used up
+    const char* errorMessage = nullptr;               // what libvlc_errmsg answers
+    std::vector<std::optional<std::string>> options;  // what libvlc_new received
+    std::map<const void*, std::string> names;         // handle -> name in the log
     int mediaCount = 0;
     int playerCount = 0;
 
@@ -79,7 +82,7 @@ struct Script {
         corvane::libvlc_callback_t callback;
         void* data;
     };
-    std::vector<Listener> listeners;   // what libvlc_event_attach was given
+    std::vector<Listener> listeners;  // what libvlc_event_attach was given
 };
 Script script;
 
@@ -103,19 +106,22 @@ libvlc_instance_t* New(int argc, const char* const* argv) {
     Log("libvlc_new");
     script.options.clear();
     for (int i = 0; i < argc; ++i)
-        script.options.push_back(argv[i] != nullptr ? std::optional<std::string>(argv[i]) : std::nullopt);
+        script.options.push_back(argv[i] != nullptr ? std::optional<std::string>(argv[i])
+                                                    : std::nullopt);
     return script.instanceFails ? nullptr : Instance;
 }
 void Release(libvlc_instance_t* instance) { Log("libvlc_release " + Name(instance)); }
 libvlc_media_t* MediaNewPath(libvlc_instance_t* instance, const char* path) {
     Log("libvlc_media_new_path " + Name(instance) + " " + path);
-    return script.mediaFails ? nullptr : NewHandle<libvlc_media_t>(0x2000, script.mediaCount, "media");
+    return script.mediaFails ? nullptr
+                             : NewHandle<libvlc_media_t>(0x2000, script.mediaCount, "media");
 }
 void MediaRelease(libvlc_media_t* media) { Log("libvlc_media_release " + Name(media)); }
 libvlc_media_player_t* PlayerNew(libvlc_media_t* media) {
     Log("libvlc_media_player_new_from_media " + Name(media));
-    return script.playerFails ? nullptr
-                              : NewHandle<libvlc_media_player_t>(0x3000, script.playerCount, "player");
+    return script.playerFails
+               ? nullptr
+               : NewHandle<libvlc_media_player_t>(0x3000, script.playerCount, "player");
 }
 void KeyInput(libvlc_media_player_t* player, unsigned on) {
     Log("libvlc_video_set_key_input " + Name(player) + " " + std::to_string(on));
@@ -132,7 +138,7 @@ void SetHwnd(libvlc_media_player_t* player, void* window) {
 }
 int Play(libvlc_media_player_t* player) {
     Log("libvlc_media_player_play " + Name(player));
-    return -1;   // not looked at
+    return -1;  // not looked at
 }
 void Stop(libvlc_media_player_t* player) { Log("libvlc_media_player_stop " + Name(player)); }
 libvlc_state_t GetState(libvlc_media_player_t* player) {
@@ -142,7 +148,9 @@ libvlc_state_t GetState(libvlc_media_player_t* player) {
     script.states.pop_front();
     return state;
 }
-void PlayerRelease(libvlc_media_player_t* player) { Log("libvlc_media_player_release " + Name(player)); }
+void PlayerRelease(libvlc_media_player_t* player) {
+    Log("libvlc_media_player_release " + Name(player));
+}
 
 // A player's event manager is named after it: player2 has events2.
 libvlc_event_manager_t* EventManager(libvlc_media_player_t* player) {
@@ -160,7 +168,8 @@ std::string EventName(int type) {
         default: return std::to_string(type);
     }
 }
-int Attach(libvlc_event_manager_t* events, int type, corvane::libvlc_callback_t callback, void* data) {
+int Attach(libvlc_event_manager_t* events, int type, corvane::libvlc_callback_t callback,
+           void* data) {
     Log("libvlc_event_attach " + Name(events) + " " + EventName(type));
     script.listeners.push_back({events, type, callback, data});
     return 0;
@@ -198,7 +207,7 @@ void ExportRecorders(FakePlatform::Module& engine) {
 
 class FakeHost final : public FormHost {
 public:
-    std::deque<std::optional<std::u16string>> answers;   // of the open dialog, in turn
+    std::deque<std::optional<std::u16string>> answers;  // of the open dialog, in turn
 
     corvane::NativeWindow ClientWindow() override { return ::ClientWindow; }
     std::optional<std::u16string> RunOpenDialog() override {
@@ -222,7 +231,11 @@ public:
 
 // --- fixture -------------------------------------------------------------------------
 
-enum class State { NoEngine, EngineReady, PlayerPresent };
+enum class State {
+    NoEngine,
+    EngineReady,
+    PlayerPresent
+};
 
 class MainFormTest : public corvane::test::BindingTest {
 protected:
@@ -239,11 +252,18 @@ protected:
 
     // The log without the loader's own platform calls.
     std::vector<std::string> Logged() const {
-        static const std::set<std::string> loading = {
-            "OpenMachineKey", "QueryKeyValue", "CloseKey", "FindFirstEntry",
-            "EndSearch", "RememberCurrentDirectory", "RestoreCurrentDirectory",
-            "ForgetCurrentDirectory", "ChangeCurrentDirectory",
-            "LoadModule", "LastErrorNumber", "FindExport"};
+        static const std::set<std::string> loading = {"OpenMachineKey",
+                                                      "QueryKeyValue",
+                                                      "CloseKey",
+                                                      "FindFirstEntry",
+                                                      "EndSearch",
+                                                      "RememberCurrentDirectory",
+                                                      "RestoreCurrentDirectory",
+                                                      "ForgetCurrentDirectory",
+                                                      "ChangeCurrentDirectory",
+                                                      "LoadModule",
+                                                      "LastErrorNumber",
+                                                      "FindExport"};
         std::vector<std::string> calls;
         for (const std::string& call : platform.calls)
             if (loading.count(call.substr(0, call.find(' '))) == 0) calls.push_back(call);
@@ -278,7 +298,8 @@ protected:
     }
 
     State CurrentState() const {
-        EXPECT_TRUE(TMainFormProbe::Player(form) == nullptr || TMainFormProbe::Engine(form) != nullptr);
+        EXPECT_TRUE(TMainFormProbe::Player(form) == nullptr ||
+                    TMainFormProbe::Engine(form) != nullptr);
         if (TMainFormProbe::Engine(form) == nullptr) return State::NoEngine;
         return TMainFormProbe::Player(form) == nullptr ? State::EngineReady : State::PlayerPresent;
     }
@@ -318,8 +339,8 @@ TEST_F(MainFormTest, CreatesOneInstanceWithExactlyThreeOptionsWhateverCameBefore
     form.FormCreate(nullptr);
 
     EXPECT_EQ(Logged(), Calls{"libvlc_new"});
-    const std::vector<std::optional<std::string>> expected = {
-        "C:\\vlc", "--no-video-title-show", "--no-video-on-top"};
+    const std::vector<std::optional<std::string>> expected = {"C:\\vlc", "--no-video-title-show",
+                                                              "--no-video-on-top"};
     EXPECT_EQ(script.options, expected);
     EXPECT_EQ(CurrentState(), State::EngineReady);
 }
@@ -360,13 +381,14 @@ struct LoadFailure {
     const char* name;
     const char* installDir;
     const char* version;
-    const char* missing;   // entry point the engine lacks, "" for none
-    const char* text;      // shown unchanged
+    const char* missing;  // entry point the engine lacks, "" for none
+    const char* text;     // shown unchanged
 };
 
 void PrintTo(const LoadFailure& failure, std::ostream* out) { *out << failure.name; }
 
-class MainFormLoadFailureTest : public MainFormTest, public ::testing::WithParamInterface<LoadFailure> {
+class MainFormLoadFailureTest : public MainFormTest,
+                                public ::testing::WithParamInterface<LoadFailure> {
 protected:
     void SetUp() override {
         MainFormTest::SetUp();
@@ -382,9 +404,9 @@ TEST_P(MainFormLoadFailureTest, ShowsTheTextAndOpensWithoutEngine) {
     EXPECT_EQ(CurrentState(), State::NoEngine);
 
     platform.calls.clear();
-    form.MenuFileOpenClick(nullptr);   // no dialog
+    form.MenuFileOpenClick(nullptr);  // no dialog
     form.MenuFileQuitClick(nullptr);
-    form.FormDestroy(nullptr);         // no engine call
+    form.FormDestroy(nullptr);  // no engine call
     EXPECT_EQ(Logged(), Calls{"Close"});
 }
 
@@ -420,19 +442,21 @@ INSTANTIATE_TEST_SUITE_P(
 #ifdef _WIN32
 constexpr const char* PluginHint = "";
 #else
-constexpr const char* PluginHint = " VLC's plugins may be missing: they come with the package vlc-plugin-base.";
+constexpr const char* PluginHint =
+    " VLC's plugins may be missing: they come with the package vlc-plugin-base.";
 #endif
 
 struct StartFailure {
     const char* name;
     const char* version;
-    const char* errorMessage;   // libvlc_errmsg's answer
+    const char* errorMessage;  // libvlc_errmsg's answer
     Calls calls;
 };
 
 void PrintTo(const StartFailure& failure, std::ostream* out) { *out << failure.name; }
 
-class MainFormStartFailureTest : public MainFormTest, public ::testing::WithParamInterface<StartFailure> {};
+class MainFormStartFailureTest : public MainFormTest,
+                                 public ::testing::WithParamInterface<StartFailure> {};
 
 // No instance: no engine, and a dialog that says why as far as the engine can.
 TEST_P(MainFormStartFailureTest, NoInstanceMeansNoEngineAndTheErrorDialog) {
@@ -454,17 +478,29 @@ TEST_P(MainFormStartFailureTest, NoInstanceMeansNoEngineAndTheErrorDialog) {
 INSTANTIATE_TEST_SUITE_P(
     Engines, MainFormStartFailureTest,
     ::testing::Values(
-        StartFailure{"WithItsMessage", "3.0.24", "no plugins found",
+        StartFailure{"WithItsMessage",
+                     "3.0.24",
+                     "no plugins found",
                      {"libvlc_new", "libvlc_errmsg",
                       "ShowErrorDialog The media engine could not start: no plugins found."}},
-        StartFailure{"WithoutAMessage", "3.0.24", nullptr,
-                     {"libvlc_new", "libvlc_errmsg", "ShowErrorDialog The media engine could not start."}},
-        StartFailure{"EmptyMessage", "2.1.0", "",
-                     {"libvlc_new", "libvlc_errmsg", "ShowErrorDialog The media engine could not start."}},
+        StartFailure{
+            "WithoutAMessage",
+            "3.0.24",
+            nullptr,
+            {"libvlc_new", "libvlc_errmsg", "ShowErrorDialog The media engine could not start."}},
+        StartFailure{
+            "EmptyMessage",
+            "2.1.0",
+            "",
+            {"libvlc_new", "libvlc_errmsg", "ShowErrorDialog The media engine could not start."}},
         // libvlc_errmsg holds its stand-in there, which is not asked.
-        StartFailure{"EngineOlderThan110", "1.0.5", "not asked",
+        StartFailure{"EngineOlderThan110",
+                     "1.0.5",
+                     "not asked",
                      {"libvlc_new", "ShowErrorDialog The media engine could not start."}}),
-    [](const ::testing::TestParamInfo<StartFailure>& test) { return std::string(test.param.name); });
+    [](const ::testing::TestParamInfo<StartFailure>& test) {
+        return std::string(test.param.name);
+    });
 
 // --- engine ready and player present -------------------------------------------------
 
@@ -477,8 +513,9 @@ TEST_F(MainFormTest, PlaysTheChosenFileInTheClientAreaAndReleasesAtDestruction) 
 
     platform.calls.clear();
     form.FormDestroy(nullptr);
-    EXPECT_EQ(Logged(), (Calls{"libvlc_media_player_stop player1", "libvlc_media_player_get_state player1",
-                              "libvlc_media_player_release player1", "libvlc_release engine"}));
+    EXPECT_EQ(Logged(),
+              (Calls{"libvlc_media_player_stop player1", "libvlc_media_player_get_state player1",
+                     "libvlc_media_player_release player1", "libvlc_release engine"}));
     EXPECT_EQ(CurrentState(), State::NoEngine);
 }
 
@@ -490,7 +527,7 @@ TEST_F(MainFormTest, CancellingTheDialogChangesNothing) {
 
     Open(u"/clip.y4m");
     platform.calls.clear();
-    form.MenuFileOpenClick(nullptr);   // playback goes on
+    form.MenuFileOpenClick(nullptr);  // playback goes on
     EXPECT_EQ(Logged(), Calls{"RunOpenDialog"});
     EXPECT_EQ(CurrentState(), State::PlayerPresent);
 }
@@ -502,13 +539,12 @@ TEST_F(MainFormTest, TheSameFileAgainStopsWaitsForAndReleasesTheOldPlayerFirst) 
     script.states = {libvlc_Playing, libvlc_Playing, libvlc_Stopped};
     Open(u"/clip.y4m");
 
-    EXPECT_EQ(Logged(), Join({"RunOpenDialog",
-                             "libvlc_media_player_stop player1",
-                             "libvlc_media_player_get_state player1", "Sleep 100",
-                             "libvlc_media_player_get_state player1", "Sleep 100",
-                             "libvlc_media_player_get_state player1",
-                             "libvlc_media_player_release player1"},
-                            Plays("/clip.y4m", 2)));
+    EXPECT_EQ(Logged(),
+              Join({"RunOpenDialog", "libvlc_media_player_stop player1",
+                    "libvlc_media_player_get_state player1", "Sleep 100",
+                    "libvlc_media_player_get_state player1", "Sleep 100",
+                    "libvlc_media_player_get_state player1", "libvlc_media_player_release player1"},
+                   Plays("/clip.y4m", 2)));
     EXPECT_EQ(CurrentState(), State::PlayerPresent);
 }
 
@@ -518,15 +554,15 @@ TEST_F(MainFormTest, NoMediaLeavesTheEngineReadyAndTheNextOpenWorks) {
     platform.calls.clear();
     script.mediaFails = true;
     Open(u"/broken.y4m");
-    EXPECT_EQ(Logged(), (Calls{"RunOpenDialog", "libvlc_media_player_stop player1",
-                              "libvlc_media_player_get_state player1",
-                              "libvlc_media_player_release player1",
-                              "libvlc_media_new_path engine /broken.y4m"}));
+    EXPECT_EQ(Logged(),
+              (Calls{"RunOpenDialog", "libvlc_media_player_stop player1",
+                     "libvlc_media_player_get_state player1", "libvlc_media_player_release player1",
+                     "libvlc_media_new_path engine /broken.y4m"}));
     EXPECT_EQ(CurrentState(), State::EngineReady);
 
     platform.calls.clear();
     script.mediaFails = false;
-    Open(u"/second.y4m");   // nothing to stop
+    Open(u"/second.y4m");  // nothing to stop
     EXPECT_EQ(Logged(), Join({"RunOpenDialog"}, Plays("/second.y4m", 2)));
 }
 
@@ -537,7 +573,8 @@ TEST_F(MainFormTest, AnEngineOlderThan110NamesWhatItLacksAndPlaysNothing) {
     Create();
     ASSERT_EQ(CurrentState(), State::EngineReady);
     Open(u"/clip.y4m");
-    EXPECT_EQ(Logged(), (Calls{"RunOpenDialog", "ShowErrorBox libvlc|libvlc_media_new_path require libvlc 1.1.0"}));
+    EXPECT_EQ(Logged(), (Calls{"RunOpenDialog",
+                               "ShowErrorBox libvlc|libvlc_media_new_path require libvlc 1.1.0"}));
     EXPECT_EQ(CurrentState(), State::EngineReady);
 }
 
@@ -545,9 +582,9 @@ TEST_F(MainFormTest, NoPlayerStillReleasesTheMedia) {
     Create();
     script.playerFails = true;
     Open(u"/clip.y4m");
-    EXPECT_EQ(Logged(), (Calls{"RunOpenDialog", "libvlc_media_new_path engine /clip.y4m",
-                              "libvlc_media_player_new_from_media media1",
-                              "libvlc_media_release media1"}));
+    EXPECT_EQ(Logged(),
+              (Calls{"RunOpenDialog", "libvlc_media_new_path engine /clip.y4m",
+                     "libvlc_media_player_new_from_media media1", "libvlc_media_release media1"}));
     EXPECT_EQ(CurrentState(), State::EngineReady);
 
     platform.calls.clear();
@@ -562,13 +599,12 @@ TEST_F(MainFormTest, NoPlayerInPlaceOfAPlayingOneStopsWaitsForAndReleasesTheOldF
     script.states = {libvlc_Playing, libvlc_Stopped};
     script.playerFails = true;
     Open(u"/second.y4m");
-    EXPECT_EQ(Logged(), (Calls{"RunOpenDialog", "libvlc_media_player_stop player1",
-                              "libvlc_media_player_get_state player1", "Sleep 100",
-                              "libvlc_media_player_get_state player1",
-                              "libvlc_media_player_release player1",
-                              "libvlc_media_new_path engine /second.y4m",
-                              "libvlc_media_player_new_from_media media2",
-                              "libvlc_media_release media2"}));
+    EXPECT_EQ(Logged(),
+              (Calls{"RunOpenDialog", "libvlc_media_player_stop player1",
+                     "libvlc_media_player_get_state player1", "Sleep 100",
+                     "libvlc_media_player_get_state player1", "libvlc_media_player_release player1",
+                     "libvlc_media_new_path engine /second.y4m",
+                     "libvlc_media_player_new_from_media media2", "libvlc_media_release media2"}));
     EXPECT_EQ(CurrentState(), State::EngineReady);
 }
 
@@ -608,27 +644,30 @@ TEST_P(MainFormStopWaitTest, WaitsWhileThePlayerReportsPlaying) {
     Calls expected = {"libvlc_media_player_stop player1", "libvlc_media_player_get_state player1"};
     for (int i = 0; i < GetParam().sleeps; ++i)
         expected.insert(expected.end(), {"Sleep 100", "libvlc_media_player_get_state player1"});
-    expected.insert(expected.end(), {"libvlc_media_player_release player1", "libvlc_release engine"});
+    expected.insert(expected.end(),
+                    {"libvlc_media_player_release player1", "libvlc_release engine"});
     EXPECT_EQ(Logged(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, MainFormStopWaitTest,
-    ::testing::Values(StopWait{"Stopped", {libvlc_Stopped}, 0}, StopWait{"Ended", {libvlc_Ended}, 0},
+    ::testing::Values(StopWait{"Stopped", {libvlc_Stopped}, 0},
+                      StopWait{"Ended", {libvlc_Ended}, 0},
                       StopWait{"NothingSpecial", {libvlc_NothingSpecial}, 0},
                       StopWait{"Opening", {libvlc_Opening}, 0},
                       StopWait{"Buffering", {libvlc_Buffering}, 0},
                       StopWait{"Paused", {libvlc_Paused}, 0},
                       StopWait{"PlayingOnceThenError", {libvlc_Playing, libvlc_Error}, 1},
                       StopWait{"PlayingThriceThenPaused",
-                               {libvlc_Playing, libvlc_Playing, libvlc_Playing, libvlc_Paused}, 3}),
+                               {libvlc_Playing, libvlc_Playing, libvlc_Playing, libvlc_Paused},
+                               3}),
     [](const ::testing::TestParamInfo<StopWait>& test) { return std::string(test.param.name); });
 
 // --- files given to the program or dropped on the window ------------------------------
 
 TEST_F(MainFormTest, AFileGivenToTheProgramPlaysAsAChosenOneDoes) {
     Create();
-    form.OpenFile(u"/clips/\u00FC \U0001F3AC.mp4");   // no dialog; UTF-8 for the engine
+    form.OpenFile(u"/clips/\u00FC \U0001F3AC.mp4");  // no dialog; UTF-8 for the engine
     EXPECT_EQ(Logged(), Plays("/clips/\xC3\xBC \xF0\x9F\x8E\xAC.mp4", 1));
     EXPECT_EQ(CurrentState(), State::PlayerPresent);
 }
@@ -669,8 +708,8 @@ TEST_F(MainFormTest, WithoutAnEngineGivenAndDroppedFilesAreIgnored) {
 
 struct Feedback {
     const char* name;
-    std::vector<libvlc_event_e> sent;   // by the engine, in this order
-    Calls shown;                        // once the window's thread has them
+    std::vector<libvlc_event_e> sent;  // by the engine, in this order
+    Calls shown;                       // once the window's thread has them
 };
 
 void PrintTo(const Feedback& feedback, std::ostream* out) { *out << feedback.name; }
@@ -702,20 +741,23 @@ TEST_P(MainFormFeedbackTest, TheWindowsThreadClearsThePictureAndSaysWhatFailed) 
 
     platform.calls.clear();
     Open(u"/clips/next.mp4");
-    EXPECT_EQ(Logged(), Join({"RunOpenDialog", "libvlc_media_player_stop player1",
-                             "libvlc_media_player_get_state player1",
-                             "libvlc_media_player_release player1"},
-                            Plays("/clips/next.mp4", 2)));
+    EXPECT_EQ(Logged(),
+              Join({"RunOpenDialog", "libvlc_media_player_stop player1",
+                    "libvlc_media_player_get_state player1", "libvlc_media_player_release player1"},
+                   Plays("/clips/next.mp4", 2)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Events, MainFormFeedbackTest,
     ::testing::Values(
         Feedback{"Error", {libvlc_MediaPlayerEncounteredError}, {"ClearClientArea", Unreadable}},
-        Feedback{"EndWithoutAnyStream", {libvlc_MediaPlayerEndReached}, {"ClearClientArea", NotMedia}},
-        Feedback{"EndAfterAStream", {libvlc_MediaPlayerESAdded, libvlc_MediaPlayerEndReached},
+        Feedback{
+            "EndWithoutAnyStream", {libvlc_MediaPlayerEndReached}, {"ClearClientArea", NotMedia}},
+        Feedback{"EndAfterAStream",
+                 {libvlc_MediaPlayerESAdded, libvlc_MediaPlayerEndReached},
                  {"ClearClientArea"}},
-        Feedback{"ErrorThenEndOneDialog", {libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerEndReached},
+        Feedback{"ErrorThenEndOneDialog",
+                 {libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerEndReached},
                  {"ClearClientArea", Unreadable, "ClearClientArea"}}),
     [](const ::testing::TestParamInfo<Feedback>& test) { return std::string(test.param.name); });
 
@@ -737,7 +779,8 @@ TEST_F(MainFormTest, OlderEnginesGiveLessFeedback) {
     Create();
     Open(u"/clips/clip.mp4");
     EXPECT_EQ(platform.CallsStartingWith("libvlc_event_attach"),
-              (Calls{"libvlc_event_attach events1 EncounteredError", "libvlc_event_attach events1 EndReached"}));
+              (Calls{"libvlc_event_attach events1 EncounteredError",
+                     "libvlc_event_attach events1 EndReached"}));
     Send(1, libvlc_MediaPlayerEndReached);
     platform.calls.clear();
     Deliver();

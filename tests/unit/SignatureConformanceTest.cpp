@@ -40,10 +40,10 @@ struct Engine<R(A..., ...)> {
     using type = EngineType<R>(EngineType<A>..., ...);
 };
 
-#define CORVANE_ENGINE_TYPE(type_name)        \
-    template <>                               \
-    struct Engine<corvane::type_name> {       \
-        using type = ::type_name;             \
+#define CORVANE_ENGINE_TYPE(type_name)  \
+    template <>                         \
+    struct Engine<corvane::type_name> { \
+        using type = ::type_name;       \
     };
 CORVANE_ENGINE_TYPE(libvlc_instance_t)
 CORVANE_ENGINE_TYPE(libvlc_media_t)
@@ -82,8 +82,8 @@ CORVANE_ENGINE_TYPE(libvlc_module_description_t)
 #pragma GCC diagnostic ignored "-Wattributes"
 #pragma GCC diagnostic ignored "-Wignored-attributes"
 
-#define CORVANE_ENTRY(group, name, result, parameters, fallback)                            \
-    static_assert(std::is_same_v<EngineType<result(*) parameters>, decltype(&::name)>,      \
+#define CORVANE_ENTRY(group, name, result, parameters, fallback)                       \
+    static_assert(std::is_same_v<EngineType<result(*) parameters>, decltype(&::name)>, \
                   "signature differs from the engine's declaration: " #name);
 #include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
@@ -99,9 +99,9 @@ static_assert(sizeof(libvlc_position_t) == sizeof(::libvlc_position_t));
 static_assert(sizeof(libvlc_track_type_t) == sizeof(::libvlc_track_type_t));
 static_assert(sizeof(libvlc_event_e) == sizeof(::libvlc_event_e));
 
-#define CORVANE_SAME_VALUE(enumerator)                                                 \
-    static_assert(static_cast<long long>(corvane::enumerator) ==                       \
-                      static_cast<long long>(::enumerator),                            \
+#define CORVANE_SAME_VALUE(enumerator)                           \
+    static_assert(static_cast<long long>(corvane::enumerator) == \
+                      static_cast<long long>(::enumerator),      \
                   "value differs from the engine's: " #enumerator);
 CORVANE_SAME_VALUE(libvlc_NothingSpecial)
 CORVANE_SAME_VALUE(libvlc_Opening)
@@ -285,12 +285,12 @@ CORVANE_SAME_VALUE(LIBVLC_ERROR)
 #undef CORVANE_SAME_VALUE
 
 // The complete records are read in place: same size, same member offsets.
-#define CORVANE_SAME_SIZE(record)                                                      \
-    static_assert(sizeof(corvane::record) == sizeof(::record) &&                       \
-                      alignof(corvane::record) == alignof(::record),                   \
+#define CORVANE_SAME_SIZE(record)                                    \
+    static_assert(sizeof(corvane::record) == sizeof(::record) &&     \
+                      alignof(corvane::record) == alignof(::record), \
                   "layout differs from the engine's: " #record);
-#define CORVANE_SAME_OFFSET(record, member)                                            \
-    static_assert(offsetof(corvane::record, member) == offsetof(::record, member),     \
+#define CORVANE_SAME_OFFSET(record, member)                                        \
+    static_assert(offsetof(corvane::record, member) == offsetof(::record, member), \
                   "offset differs from the engine's: " #record "::" #member);
 CORVANE_SAME_SIZE(libvlc_track_description_t)
 CORVANE_SAME_OFFSET(libvlc_track_description_t, i_id)
@@ -316,10 +316,11 @@ CORVANE_SAME_OFFSET(libvlc_module_description_t, p_next)
 // An event is read in place as well: its head and every member of its union,
 // at the engine's offset and with the engine's type.
 CORVANE_SAME_SIZE(libvlc_event_t)
-#define CORVANE_SAME_EVENT_MEMBER(member)                                                 \
-    static_assert(offsetof(corvane::libvlc_event_t, member) == offsetof(::libvlc_event_t, member) && \
-                      std::is_same_v<EngineType<decltype(corvane::libvlc_event_t::member)>,      \
-                                     decltype(::libvlc_event_t::member)>,                       \
+#define CORVANE_SAME_EVENT_MEMBER(member)                                                   \
+    static_assert(offsetof(corvane::libvlc_event_t, member) ==                              \
+                          offsetof(::libvlc_event_t, member) &&                             \
+                      std::is_same_v<EngineType<decltype(corvane::libvlc_event_t::member)>, \
+                                     decltype(::libvlc_event_t::member)>,                   \
                   "differs from the engine's: libvlc_event_t::" #member);
 CORVANE_SAME_EVENT_MEMBER(type)
 CORVANE_SAME_EVENT_MEMBER(p_obj)
@@ -368,6 +369,4 @@ CORVANE_SAME_EVENT_MEMBER(u.renderer_discoverer_item_deleted.item)
 }  // namespace corvane
 
 // Everything above is checked by the compiler; this case lets ctest list it.
-TEST(SignatureConformance, EveryRowMatchesTheEngineHeader) {
-    SUCCEED();
-}
+TEST(SignatureConformance, EveryRowMatchesTheEngineHeader) { SUCCEED(); }

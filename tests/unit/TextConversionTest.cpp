@@ -40,7 +40,8 @@ TEST(WideToUtf8, EncodesEachUnitClass) {
         {"lone low", {0xDC00}, Bytes({0xED, 0xB0, 0x80})},
         {"low before high", {0xDE00, 0xD83D}, Bytes({0xED, 0xB8, 0x80, 0xED, 0xA0, 0xBD})},
         {"high at the end", {u'a', 0xD83D}, Bytes({0x61, 0xED, 0xA0, 0xBD})},
-        {"two highs, then a low", {0xD83D, 0xD83D, 0xDE00},
+        {"two highs, then a low",
+         {0xD83D, 0xD83D, 0xDE00},
          Bytes({0xED, 0xA0, 0xBD, 0xF0, 0x9F, 0x98, 0x80})},
         {"mixed", u"a\u00E9\u20AC\U0001F600z",
          Bytes({0x61, 0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80, 0x7A})},
@@ -65,10 +66,10 @@ TEST(Utf8ToWide, DecodesAndStopsAtTheFirstMalformedByte) {
         {"overlong zero, 2 bytes", std::u16string(1, u'\0'), Bytes({0xC0, 0x80})},
         {"overlong zero, 3 bytes", std::u16string(1, u'\0'), Bytes({0xE0, 0x80, 0x80})},
         {"overlong A", u"A", Bytes({0xC1, 0x81})},
-        {"3-byte surrogate forms", {0xD83D, 0xDE00},
-         Bytes({0xED, 0xA0, 0xBD, 0xED, 0xB8, 0x80})},
+        {"3-byte surrogate forms", {0xD83D, 0xDE00}, Bytes({0xED, 0xA0, 0xBD, 0xED, 0xB8, 0x80})},
         {"4-byte form of a pair", {0xD83D, 0xDE00}, Bytes({0xF0, 0x9F, 0x98, 0x80})},
-        {"4-byte form amid text", {0x61, 0x62, 0xD83D, 0xDE00, 0x63, 0x64},
+        {"4-byte form amid text",
+         {0x61, 0x62, 0xD83D, 0xDE00, 0x63, 0x64},
          Bytes({0x61, 0x62, 0xF0, 0x9F, 0x98, 0x80, 0x63, 0x64})},
         {"U+10FFFF", {0xDBFF, 0xDFFF}, Bytes({0xF4, 0x8F, 0xBF, 0xBF})},
         {"4 bytes above U+10FFFF", u"?", Bytes({0xF4, 0x90, 0x80, 0x80})},
@@ -109,7 +110,8 @@ TEST(TextConversion, BreaksAnAsciiRunAtAnyOffset) {
         for (const Case& c : breaks) {
             const std::u16string text = wide.substr(0, at) + c.wide + wide.substr(at);
             WideToUtf8(text, utf8);
-            EXPECT_EQ(utf8, ascii.substr(0, at) + c.utf8 + ascii.substr(at)) << c.what << " at " << at;
+            EXPECT_EQ(utf8, ascii.substr(0, at) + c.utf8 + ascii.substr(at))
+                << c.what << " at " << at;
             Utf8ToWide(utf8, back);
             EXPECT_EQ(back, text) << c.what << " at " << at;
         }

@@ -51,7 +51,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
 
 ChildProcess::~ChildProcess() {
     if (process_ != nullptr) {
-        TerminateProcess(process_, 1);   // only when a test gave up on it
+        TerminateProcess(process_, 1);  // only when a test gave up on it
         CloseHandle(process_);
     }
     if (output_ != nullptr) CloseHandle(output_);

@@ -9,8 +9,8 @@
 
 struct MessageBoxContents {
     HWND window = nullptr;
-    std::string text;                   // the message, without the icon
-    std::vector<std::string> buttons;   // their captions, in child order
+    std::string text;                  // the message, without the icon
+    std::vector<std::string> buttons;  // their captions, in child order
     bool hasIcon = false;
     RECT frame = {};
 };

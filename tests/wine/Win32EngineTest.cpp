@@ -74,11 +74,11 @@ TEST(Win32EngineLoad, ResolvesTheVersionGroupsOfEachEngine) {
         std::int32_t version;
     };
     const Case cases[] = {
-        {"v1.0.0", "1.0.0", 0x010000},          {"v1.1.0", "1.1.0", 0x010100},
-        {"v1.1.1", "1.1.1", 0x010101},          {"v1.1.4", "1.1.4", 0x010104},
-        {"v1.1.5", "1.1.5", 0x010105},          {"v1.2.1", "1.2.1", 0x010201},
-        {"v2.0.0", "2.0.0", 0x020000},          {"v2.0.5", "2.0.5 Twoflower", 0x020005},
-        {"v2.1.0", "2.1.0", 0x020100},          {"v3.0.21", "3.0.21 Vetinari", 0x030015},
+        {"v1.0.0", "1.0.0", 0x010000}, {"v1.1.0", "1.1.0", 0x010100},
+        {"v1.1.1", "1.1.1", 0x010101}, {"v1.1.4", "1.1.4", 0x010104},
+        {"v1.1.5", "1.1.5", 0x010105}, {"v1.2.1", "1.2.1", 0x010201},
+        {"v2.0.0", "2.0.0", 0x020000}, {"v2.0.5", "2.0.5 Twoflower", 0x020005},
+        {"v2.1.0", "2.1.0", 0x020100}, {"v3.0.21", "3.0.21 Vetinari", 0x030015},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.engine);
@@ -97,14 +97,15 @@ TEST(Win32EngineLoad, ResolvesTheVersionGroupsOfEachEngine) {
 TEST(Win32EngineLoad, NamesTheFirstMissingEntryPoint) {
     const std::pair<const char*, const char*> cases[] = {
         {"no-get-version", "libvlc_get_version"},
-        {"no-audio-set-volume", "libvlc_audio_set_volume"},   // ungated
-        {"no-media-new-path", "libvlc_media_new_path"},       // gated, group 1.1.0
-        {"no-log-set-file", "libvlc_log_set_file"},           // the very last one
+        {"no-audio-set-volume", "libvlc_audio_set_volume"},  // ungated
+        {"no-media-new-path", "libvlc_media_new_path"},      // gated, group 1.1.0
+        {"no-log-set-file", "libvlc_log_set_file"},          // the very last one
     };
     for (const auto& [engine, missing] : cases) {
         SCOPED_TRACE(engine);
         State state = Load(EngineDirectory(engine));
-        EXPECT_EQ(state["EngineLastError"], std::string("Procedure \"") + missing + "\" not found!");
+        EXPECT_EQ(state["EngineLastError"],
+                  std::string("Procedure \"") + missing + "\" not found!");
         EXPECT_EQ(state["loaded"], "1");
         const std::string slots = state["slots"];
         const std::size_t row = RowOf(missing);
@@ -152,7 +153,7 @@ TEST(Win32EngineLoad, ReportsWhatTheLoaderAnswers) {
 // by the full path it makes before it changes into the engine directory.
 TEST(Win32EngineLoad, LoadsARelativeDirectoryFromBelowTheCurrentDirectory) {
     const std::string root = WindowsPath(CORVANE_STUB_ENGINE_ROOT);
-    State state = Load("v2.1.0", root);   // Finish checks that the load restores it
+    State state = Load("v2.1.0", root);  // Finish checks that the load restores it
     EXPECT_EQ(state["directory.before"], root);
     EXPECT_EQ(state["EngineLastError"], "");
     EXPECT_EQ(state["loaded"], "1");

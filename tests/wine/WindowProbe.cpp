@@ -62,9 +62,12 @@ int ProbeBox(const char* caption) {
     std::printf("buttons=%s\n", buttons.c_str());
     std::printf("icon=%d\n", box.hasIcon);
     std::printf("owner=%d\n", GetWindow(box.window, GW_OWNER) != nullptr);
-    std::printf("main=%s\n", main == nullptr ? "absent" : IsWindowVisible(main) ? "visible" : "hidden");
+    std::printf("main=%s\n", main == nullptr         ? "absent"
+                             : IsWindowVisible(main) ? "visible"
+                                                     : "hidden");
     PrintCentre("centre", box.frame);
-    std::printf("screen=%d,%d\n", GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
+    std::printf("screen=%d,%d\n", GetSystemMetrics(SM_CXSCREEN) / 2,
+                GetSystemMetrics(SM_CYSCREEN) / 2);
     RECT button;
     GetWindowRect(FindWindowExA(box.window, nullptr, "Button", nullptr), &button);
     PrintCentre("button", button);
@@ -100,7 +103,8 @@ int ProbeMain(const char* player) {
 
     std::printf("menubar=%d\n", GetMenu(main) != nullptr);
     const HMODULE resources = LoadLibraryExA(player, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    const HMENU menu = resources != nullptr ? LoadMenuA(resources, MAKEINTRESOURCEA(ID_MAIN_MENU)) : nullptr;
+    const HMENU menu =
+        resources != nullptr ? LoadMenuA(resources, MAKEINTRESOURCEA(ID_MAIN_MENU)) : nullptr;
     std::printf("menu=%s\n", menu != nullptr ? MenuOutline(menu).c_str() : "");
     return 0;
 }

@@ -33,7 +33,7 @@ struct EntryPointTable {
 #define CORVANE_ENTRY(group, name, result, parameters, fallback) result(*name) parameters;
 #include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
-/// @endcond
+    /// @endcond
 };
 
 /// The process-wide table. Every slot is null at process start; after a load
@@ -92,9 +92,9 @@ CORVANE_EXPORT void SetPlayerWindow(libvlc_media_player_t* player, NativeWindow 
 
 /// What a slot of the table holds.
 enum class SlotState {
-    Null,      ///< nothing: not resolved (yet), or missing from the engine
-    Engine,    ///< the engine's own function
-    Fallback   ///< the fallback routine: the engine is older than the entry point
+    Null,     ///< nothing: not resolved (yet), or missing from the engine
+    Engine,   ///< the engine's own function
+    Fallback  ///< the fallback routine: the engine is older than the entry point
 };
 
 /// The number of rows of the table: 246. Thread-safe.
@@ -125,8 +125,7 @@ CORVANE_EXPORT std::size_t EntryPointIndex(const char* name);
 /// EntryPointState(0) still means row 0: beside the index overload, a plain
 /// `const char*` one would make that call ambiguous.
 template <class Name>
-    requires std::convertible_to<Name, const char*>
-SlotState EntryPointState(Name name) {
+requires std::convertible_to<Name, const char*> SlotState EntryPointState(Name name) {
     return EntryPointState(EntryPointIndex(name));
 }
 

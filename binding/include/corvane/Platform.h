@@ -23,30 +23,30 @@ using ProcAddress = void (*)();
 /// ShowErrorBox() and SleepMilliseconds() on any thread that reaches them.
 class CORVANE_EXPORT Platform {
 public:
-    using RegistryKey = void*;    ///< an open registry key
-    using SearchHandle = void*;   ///< a directory search in progress
-    using ModuleHandle = void*;   ///< a loaded library
-    using DirectoryHandle = void*;   ///< a remembered current directory
-    using ProcAddress = corvane::ProcAddress;   ///< an export, untyped
+    using RegistryKey = void*;                 ///< an open registry key
+    using SearchHandle = void*;                ///< a directory search in progress
+    using ModuleHandle = void*;                ///< a loaded library
+    using DirectoryHandle = void*;             ///< a remembered current directory
+    using ProcAddress = corvane::ProcAddress;  ///< an export, untyped
 
     /// The attribute bit of a directory, as FoundEntry::attributes has it.
     static constexpr std::uint32_t DirectoryAttribute = 0x10;
     /// What a directory search found.
     struct FoundEntry {
-        std::uint32_t attributes = 0;   ///< Win32 attribute bits (DirectoryAttribute)
-        std::string name;               ///< bare name, no directory part
+        std::uint32_t attributes = 0;  ///< Win32 attribute bits (DirectoryAttribute)
+        std::string name;              ///< bare name, no directory part
         /// Whether the entry is a directory.
         bool IsDirectory() const { return (attributes & DirectoryAttribute) != 0; }
     };
 
-    static constexpr std::uint32_t KeyRead = 0x20019;          ///< access right KEY_READ
-    static constexpr std::uint32_t StringValue = 1;            ///< value type REG_SZ
-    static constexpr std::uint32_t ExpandStringValue = 2;      ///< value type REG_EXPAND_SZ
-    static constexpr std::uint32_t BinaryValue = 3;            ///< value type REG_BINARY
-    static constexpr std::uint32_t NumberValue = 4;            ///< value type REG_DWORD
-    static constexpr std::int32_t ErrorFileNotFound = 2;       ///< answer ERROR_FILE_NOT_FOUND
-    static constexpr std::int32_t ErrorInvalidHandle = 6;      ///< answer ERROR_INVALID_HANDLE
-    static constexpr std::int32_t ErrorMoreData = 234;         ///< answer ERROR_MORE_DATA
+    static constexpr std::uint32_t KeyRead = 0x20019;      ///< access right KEY_READ
+    static constexpr std::uint32_t StringValue = 1;        ///< value type REG_SZ
+    static constexpr std::uint32_t ExpandStringValue = 2;  ///< value type REG_EXPAND_SZ
+    static constexpr std::uint32_t BinaryValue = 3;        ///< value type REG_BINARY
+    static constexpr std::uint32_t NumberValue = 4;        ///< value type REG_DWORD
+    static constexpr std::int32_t ErrorFileNotFound = 2;   ///< answer ERROR_FILE_NOT_FOUND
+    static constexpr std::int32_t ErrorInvalidHandle = 6;  ///< answer ERROR_INVALID_HANDLE
+    static constexpr std::int32_t ErrorMoreData = 234;     ///< answer ERROR_MORE_DATA
 
     virtual ~Platform() = default;
 

@@ -26,14 +26,14 @@ struct libvlc_media_library_t;
 struct libvlc_media_discoverer_t;
 struct libvlc_event_manager_t;
 struct libvlc_renderer_item_t;
-struct libvlc_log_t;            // a message buffer before 2.1.0, a message's context since
+struct libvlc_log_t;  // a message buffer before 2.1.0, a message's context since
 struct libvlc_log_iterator_t;
 
 // --- records whose layout moved between engine versions ----------------------
 // Left incomplete: their fields can only be read with the layout of the engine
 // actually loaded, never with one version's layout compiled in here.
 
-struct libvlc_log_message_t;     // 1.x engines begin it with a sizeof_msg member
+struct libvlc_log_message_t;  // 1.x engines begin it with a sizeof_msg member
 struct libvlc_media_stats_t;
 struct libvlc_media_track_info_t;
 struct libvlc_media_track_t;
@@ -41,9 +41,9 @@ struct libvlc_media_track_t;
 // --- scalars -------------------------------------------------------------------
 
 /// A time or duration in milliseconds.
-using libvlc_time_t = std::int64_t;   // milliseconds
+using libvlc_time_t = std::int64_t;  // milliseconds
 /// An event number, as the event manager entry points take it.
-using libvlc_event_type_t = int;      // one of libvlc_event_e
+using libvlc_event_type_t = int;  // one of libvlc_event_e
 
 // --- enumerations, with the engine's values --------------------------------------
 
@@ -302,55 +302,121 @@ enum libvlc_event_e {
 /// What a libvlc_callback_t receives: the event's number, its sender and the
 /// member of `u` that the number names. Valid only while the callback runs.
 struct libvlc_event_t {
-    int type;      ///< the event's number, a libvlc_event_e
-    void* p_obj;   ///< the object that sent the event
+    int type;     ///< the event's number, a libvlc_event_e
+    void* p_obj;  ///< the object that sent the event
     union {
         // media
-        struct { libvlc_meta_t meta_type; } media_meta_changed;   ///< with media meta changed events
-        struct { libvlc_media_t* new_child; } media_subitem_added;   ///< with media subitem added events
-        struct { std::int64_t new_duration; } media_duration_changed;   ///< with media duration changed events
-        struct { int new_status; } media_parsed_changed;   ///< with media parsed changed events
-        struct { libvlc_media_t* md; } media_freed;   ///< with media freed events
-        struct { int new_state; } media_state_changed;   ///< with media state changed events (a libvlc_state_t)
-        struct { libvlc_media_t* item; } media_subitemtree_added;   ///< with media subitemtree added events
+        struct {
+            libvlc_meta_t meta_type;
+        } media_meta_changed;  ///< with media meta changed events
+        struct {
+            libvlc_media_t* new_child;
+        } media_subitem_added;  ///< with media subitem added events
+        struct {
+            std::int64_t new_duration;
+        } media_duration_changed;  ///< with media duration changed events
+        struct {
+            int new_status;
+        } media_parsed_changed;  ///< with media parsed changed events
+        struct {
+            libvlc_media_t* md;
+        } media_freed;  ///< with media freed events
+        struct {
+            int new_state;
+        } media_state_changed;  ///< with media state changed events (a libvlc_state_t)
+        struct {
+            libvlc_media_t* item;
+        } media_subitemtree_added;  ///< with media subitemtree added events
 
         // media player
-        struct { float new_cache; } media_player_buffering;   ///< with media player buffering events
-        struct { int new_chapter; } media_player_chapter_changed;   ///< with media player chapter changed events
-        struct { float new_position; } media_player_position_changed;   ///< with media player position changed events
-        struct { libvlc_time_t new_time; } media_player_time_changed;   ///< with media player time changed events
-        struct { int new_title; } media_player_title_changed;   ///< with media player title changed events
-        struct { int new_seekable; } media_player_seekable_changed;   ///< with media player seekable changed events
-        struct { int new_pausable; } media_player_pausable_changed;   ///< with media player pausable changed events
-        struct { int new_scrambled; } media_player_scrambled_changed;   ///< with media player scrambled changed events
-        struct { int new_count; } media_player_vout;   ///< with media player vout events
+        struct {
+            float new_cache;
+        } media_player_buffering;  ///< with media player buffering events
+        struct {
+            int new_chapter;
+        } media_player_chapter_changed;  ///< with media player chapter changed events
+        struct {
+            float new_position;
+        } media_player_position_changed;  ///< with media player position changed events
+        struct {
+            libvlc_time_t new_time;
+        } media_player_time_changed;  ///< with media player time changed events
+        struct {
+            int new_title;
+        } media_player_title_changed;  ///< with media player title changed events
+        struct {
+            int new_seekable;
+        } media_player_seekable_changed;  ///< with media player seekable changed events
+        struct {
+            int new_pausable;
+        } media_player_pausable_changed;  ///< with media player pausable changed events
+        struct {
+            int new_scrambled;
+        } media_player_scrambled_changed;  ///< with media player scrambled changed events
+        struct {
+            int new_count;
+        } media_player_vout;  ///< with media player vout events
 
         // media list
-        struct { libvlc_media_t* item; int index; } media_list_item_added;   ///< with media list item added events
-        struct { libvlc_media_t* item; int index; } media_list_will_add_item;   ///< with media list will add item events
-        struct { libvlc_media_t* item; int index; } media_list_item_deleted;   ///< with media list item deleted events
-        struct { libvlc_media_t* item; int index; } media_list_will_delete_item;   ///< with media list will delete item events
+        struct {
+            libvlc_media_t* item;
+            int index;
+        } media_list_item_added;  ///< with media list item added events
+        struct {
+            libvlc_media_t* item;
+            int index;
+        } media_list_will_add_item;  ///< with media list will add item events
+        struct {
+            libvlc_media_t* item;
+            int index;
+        } media_list_item_deleted;  ///< with media list item deleted events
+        struct {
+            libvlc_media_t* item;
+            int index;
+        } media_list_will_delete_item;  ///< with media list will delete item events
 
         // media list player
-        struct { libvlc_media_t* item; } media_list_player_next_item_set;   ///< with media list player next item set events
+        struct {
+            libvlc_media_t* item;
+        } media_list_player_next_item_set;  ///< with media list player next item set events
 
         // media player, continued
-        struct { char* psz_filename; } media_player_snapshot_taken;   ///< with media player snapshot taken events
-        struct { libvlc_time_t new_length; } media_player_length_changed;   ///< with media player length changed events
+        struct {
+            char* psz_filename;
+        } media_player_snapshot_taken;  ///< with media player snapshot taken events
+        struct {
+            libvlc_time_t new_length;
+        } media_player_length_changed;  ///< with media player length changed events
 
         // VLM
-        struct { const char* psz_media_name; const char* psz_instance_name; } vlm_media_event;   ///< with the VLM events
+        struct {
+            const char* psz_media_name;
+            const char* psz_instance_name;
+        } vlm_media_event;  ///< with the VLM events
 
         // media player, continued
-        struct { libvlc_media_t* new_media; } media_player_media_changed;   ///< with media player media changed events
-        struct { libvlc_track_type_t i_type; int i_id; } media_player_es_changed;   ///< with media player es changed events
-        struct { float volume; } media_player_audio_volume;   ///< with media player audio volume events
-        struct { const char* device; } media_player_audio_device;   ///< with media player audio device events
+        struct {
+            libvlc_media_t* new_media;
+        } media_player_media_changed;  ///< with media player media changed events
+        struct {
+            libvlc_track_type_t i_type;
+            int i_id;
+        } media_player_es_changed;  ///< with media player es changed events
+        struct {
+            float volume;
+        } media_player_audio_volume;  ///< with media player audio volume events
+        struct {
+            const char* device;
+        } media_player_audio_device;  ///< with media player audio device events
 
         // renderer discoverer
-        struct { libvlc_renderer_item_t* item; } renderer_discoverer_item_added;   ///< with renderer discoverer item added events
-        struct { libvlc_renderer_item_t* item; } renderer_discoverer_item_deleted;   ///< with renderer discoverer item deleted events
-    } u;           ///< the event's data: the member that `type` names
+        struct {
+            libvlc_renderer_item_t* item;
+        } renderer_discoverer_item_added;  ///< with renderer discoverer item added events
+        struct {
+            libvlc_renderer_item_t* item;
+        } renderer_discoverer_item_deleted;  ///< with renderer discoverer item deleted events
+    } u;                                     ///< the event's data: the member that `type` names
 };
 
 // --- callbacks the engine calls --------------------------------------------------
@@ -359,8 +425,8 @@ struct libvlc_event_t {
 /// one of the engine's threads.
 using libvlc_callback_t = void (*)(const libvlc_event_t* p_event, void* p_data);
 /// Called by the engine for each log message, on one of its threads.
-using libvlc_log_cb = void (*)(void* data, int level, const libvlc_log_t* ctx,
-                               const char* fmt, std::va_list args);
+using libvlc_log_cb = void (*)(void* data, int level, const libvlc_log_t* ctx, const char* fmt,
+                               std::va_list args);
 
 /// Video callback (libvlc_video_set_callbacks): lock a picture buffer for decoding.
 using libvlc_video_lock_cb = void* (*)(void* opaque, void** planes);
@@ -370,8 +436,7 @@ using libvlc_video_unlock_cb = void (*)(void* opaque, void* picture, void* const
 using libvlc_video_display_cb = void (*)(void* opaque, void* picture);
 /// Video callback (libvlc_video_set_format_callbacks): choose the picture format.
 using libvlc_video_format_cb = unsigned (*)(void** opaque, char* chroma, unsigned* width,
-                                            unsigned* height, unsigned* pitches,
-                                            unsigned* lines);
+                                            unsigned* height, unsigned* pitches, unsigned* lines);
 /// Video callback: the format's buffers may go.
 using libvlc_video_cleanup_cb = void (*)(void* opaque);
 
@@ -399,33 +464,33 @@ using libvlc_audio_cleanup_cb = void (*)(void* data);
 
 /// One track of a list of tracks (audio, video, subtitles).
 struct libvlc_track_description_t {
-    int i_id;   ///< the track's id
-    char* psz_name;   ///< its name
-    libvlc_track_description_t* p_next;   ///< the next in the list, or null
+    int i_id;                            ///< the track's id
+    char* psz_name;                      ///< its name
+    libvlc_track_description_t* p_next;  ///< the next in the list, or null
 };
 
 /// One audio output module of the list that the engine hands out.
 struct libvlc_audio_output_t {
-    char* psz_name;   ///< its name
-    char* psz_description;   ///< a description for people
-    libvlc_audio_output_t* p_next;   ///< the next in the list, or null
+    char* psz_name;                 ///< its name
+    char* psz_description;          ///< a description for people
+    libvlc_audio_output_t* p_next;  ///< the next in the list, or null
 };
 
 // The engine may append members: read one through a pointer, never copy it.
 /// One audio output device of the list that the engine hands out.
 struct libvlc_audio_output_device_t {
-    libvlc_audio_output_device_t* p_next;   ///< the next in the list, or null
-    char* psz_device;   ///< the device's id
-    char* psz_description;   ///< a description for people
+    libvlc_audio_output_device_t* p_next;  ///< the next in the list, or null
+    char* psz_device;                      ///< the device's id
+    char* psz_description;                 ///< a description for people
 };
 
 /// One module (an audio or video filter) of the list that the engine hands out.
 struct libvlc_module_description_t {
-    char* psz_name;   ///< its name
-    char* psz_shortname;   ///< a short name
-    char* psz_longname;   ///< a long name
-    char* psz_help;   ///< help text
-    libvlc_module_description_t* p_next;   ///< the next in the list, or null
+    char* psz_name;                       ///< its name
+    char* psz_shortname;                  ///< a short name
+    char* psz_longname;                   ///< a long name
+    char* psz_help;                       ///< help text
+    libvlc_module_description_t* p_next;  ///< the next in the list, or null
 };
 
 }  // namespace corvane
