@@ -1,17 +1,12 @@
 #include "MainFormUnit.h"
 
-#include <corvane/Sleep.h>
+#include <corvane/System.h>
 
 using corvane::EntryPoints;
 
 namespace {
 
 constexpr std::uint32_t StopPollMilliseconds = 100;
-
-// Engines from 1.1.0 on number their events as libvlc_types.h does and have
-// libvlc_errmsg; from 3.0.0 on they also report each stream they add.
-constexpr std::int32_t Version1_1_0 = 0x010100;
-constexpr std::int32_t Version3_0_0 = 0x030000;
 
 #ifdef _WIN32
 constexpr const char16_t* PathSeparators = u"\\/";
@@ -23,19 +18,20 @@ constexpr const char16_t* PathSeparators = u"/";
 std::string DisplayName(const std::u16string& path) {
     const std::size_t slash = path.find_last_of(PathSeparators);
     const std::u16string name = slash == std::u16string::npos ? path : path.substr(slash + 1);
-    return corvane::CurrentPlatform().WideToAnsi(name);
+    return corvane::WideToAnsi(name);
 }
 
 // Why libvlc_new gave no instance, as far as the engine says.
 std::string EngineStartFailure() {
     std::string text = "The media engine could not start";
     // An older engine's slot holds a stand-in, whose box would only confuse.
-    const char* reason =
-        corvane::EngineVersion >= Version1_1_0 ? EntryPoints.libvlc_errmsg() : nullptr;
+    const char* reason = corvane::EntryPointState("libvlc_errmsg") == corvane::SlotState::Engine
+                             ? EntryPoints.libvlc_errmsg()
+                             : nullptr;
     if (reason != nullptr && *reason != '\0') {
         std::u16string wide;
         corvane::Utf8ToWide(reason, wide);  // the engine's texts are UTF-8
-        text += ": " + corvane::CurrentPlatform().WideToAnsi(wide);
+        text += ": " + corvane::WideToAnsi(wide);
     }
     if (text.back() != '.') text += '.';
 #ifndef _WIN32
@@ -152,7 +148,7 @@ void TMainForm::PlayFile(const std::u16string& FileName) {
 
 void TMainForm::WatchPlayer() {
     // Older engines number events otherwise: no feedback from them.
-    if (corvane::EngineVersion < Version1_1_0) return;
+    if (corvane::EngineVersion < corvane::EventNumbersSince) return;
     corvane::libvlc_event_manager_t* const events =
         EntryPoints.libvlc_media_player_event_manager(FPlayer);
     const auto attach = [&](corvane::libvlc_event_e event) {
@@ -160,8 +156,8 @@ void TMainForm::WatchPlayer() {
     };
     attach(corvane::libvlc_MediaPlayerEncounteredError);
     attach(corvane::libvlc_MediaPlayerEndReached);
-    FStreamsWatched =
-        corvane::EngineVersion >= Version3_0_0 && attach(corvane::libvlc_MediaPlayerESAdded);
+    FStreamsWatched = corvane::EngineVersion >= corvane::StreamEventsSince &&
+                      attach(corvane::libvlc_MediaPlayerESAdded);
 }
 
 void TMainForm::StopPlayer() {

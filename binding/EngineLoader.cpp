@@ -125,7 +125,9 @@ ProcAddress FindEngineExport(const char* name) {
 bool ResolveEntryPoint(ProcAddress& slot, const char* name) {
     // The result is stored even when null: a miss replaces a fallback routine.
     slot = FindEngineExport(name);
-    if (slot == nullptr) EngineLastError = std::string("Procedure \"") + name + "\" not found!";
+    if (slot == nullptr)
+        EngineLastError =
+            std::string("Procedure \"") + (name != nullptr ? name : "") + "\" not found!";
     return slot != nullptr;
 }
 

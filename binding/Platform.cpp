@@ -1,7 +1,7 @@
 // The process-wide platform: the operating system's own (SystemPlatform,
 // defined by the platform layer) unless another has been installed.
 #include <corvane/Platform.h>
-#include <corvane/Sleep.h>
+#include <corvane/System.h>
 
 namespace corvane {
 namespace {
@@ -25,5 +25,7 @@ Platform* InstallPlatform(Platform* platform) {
 void SleepMilliseconds(std::uint32_t milliseconds) {
     CurrentPlatform().SleepMilliseconds(milliseconds);
 }
+
+std::string WideToAnsi(const std::u16string& text) { return CurrentPlatform().WideToAnsi(text); }
 
 }  // namespace corvane

@@ -31,6 +31,7 @@ constexpr StateEvent StateEvents[] = {
 };
 
 std::atomic<bool> finished{false};  // the media ended or could not be played
+std::atomic<bool> failed{false};    // the engine could not play it
 std::atomic<int> lastState{-1};     // the last event printed; the engine may repeat one
 
 void OnStateEvent(const corvane::libvlc_event_t* event, void* data) {
@@ -38,6 +39,7 @@ void OnStateEvent(const corvane::libvlc_event_t* event, void* data) {
         std::printf("state: %s\n", static_cast<const StateEvent*>(data)->text);
         std::fflush(stdout);
     }
+    if (event->type == corvane::libvlc_MediaPlayerEncounteredError) failed = true;
     if (event->type == corvane::libvlc_MediaPlayerEndReached ||
         event->type == corvane::libvlc_MediaPlayerEncounteredError)
         finished = true;
@@ -59,7 +61,7 @@ int main(int argc, char* argv[]) {
     }
     // The event numbers are those of engines from 1.1.0 on; 1.0.x numbered
     // its events otherwise.
-    if (static_cast<std::uint32_t>(corvane::EngineVersion) < 0x010100) {
+    if (corvane::EngineVersion < corvane::EventNumbersSince) {
         std::fprintf(stderr,
                      "play_headless: libVLC %s is older than 1.1.0, whose events it knows\n",
                      corvane::EngineVersionText.c_str());
@@ -103,4 +105,5 @@ int main(int argc, char* argv[]) {
                                    const_cast<StateEvent*>(&state));
     engine.libvlc_media_player_release(player);
     engine.libvlc_release(instance);
+    return failed ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 /* A stand-in for the libVLC engine library, built into many small engines
    for the tests (see CMakeLists.txt beside it). It exports every entry point
-   of binding/EntryPoints.def under its own name, and one more (below). The C types are ignored:
+   of binding/include/corvane/EntryPoints.def under its own name, and one
+   more (below). The C types are ignored:
    every export takes nothing and returns a pointer-sized value, which is
    all that loading and the tests' calls need.
 

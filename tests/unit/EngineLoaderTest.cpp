@@ -767,6 +767,10 @@ TEST_F(LoadEngineLibraryTest, ResolveEntryPointStoresTheResultAndNamesAMiss) {
     EXPECT_EQ(EntryPoints.libvlc_new, nullptr);
     EXPECT_EQ(EngineLastError, "Procedure \"libvlc_new\" not found!");
     EXPECT_TRUE(platform.calls.empty());
+
+    // A null name is a miss too, not a crash.
+    EXPECT_FALSE(ResolveEntryPoint(EntryPoints.libvlc_new, nullptr));
+    EXPECT_EQ(EngineLastError, "Procedure \"\" not found!");
 }
 
 // --- FindEngineExport -----------------------------------------------------------------

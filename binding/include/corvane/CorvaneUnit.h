@@ -18,6 +18,8 @@
 /// - Platform.h: the seam between the binding and the operating system
 /// - libvlc_types.h: the engine's C types, declared by Corvane
 /// - Version.h: the version of these headers
+/// - System.h: waiting and the ANSI code page, for code above the binding
+/// - MessagePresenter.h: how the "require libvlc" box is shown
 ///
 /// Threads: loading is not thread-safe and is meant for start-up, on one
 /// thread, before other threads use the table. Calls through the table are
@@ -28,6 +30,7 @@
 #include <corvane/EntryPointTable.h>
 #include <corvane/MessagePresenter.h>
 #include <corvane/Platform.h>
+#include <corvane/System.h>
 #include <corvane/TextConversion.h>
 #include <corvane/Version.h>
 #include <corvane/libvlc_types.h>

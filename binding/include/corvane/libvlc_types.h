@@ -221,6 +221,13 @@ enum libvlc_track_type_t {
 // without the category bases, and their libvlc_event_attach takes one more
 // argument, so none of these values may be used with them.
 
+/// The oldest engine (packed as EngineVersion is) whose events carry the
+/// numbers of libvlc_event_e.
+inline constexpr std::int32_t EventNumbersSince = 0x010100;
+/// The oldest engine that sends libvlc_MediaPlayerESAdded and the other
+/// elementary-stream events.
+inline constexpr std::int32_t StreamEventsSince = 0x030000;
+
 /// The engine's event numbers, libVLC 3.0's; see the note above on older engines.
 enum libvlc_event_e {
     libvlc_MediaMetaChanged = 0,
