@@ -2,6 +2,7 @@
 // generated from EntryPoints.def through ForEachRow.
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>
+#include <corvane/NewerEntryPointTable.h>
 
 #include "EntryPointRows.h"
 #include "FallbackRoutines.h"
@@ -23,6 +24,7 @@ void ResetEntryPoints(bool force) {
         else slot = nullptr;
         return true;
     });
+    NewerEntryPoints = NewerEntryPointTable{};
 }
 
 // The ungated rows, then each version group while EngineVersion reaches its
