@@ -19,8 +19,7 @@ namespace corvane::detail {
 // threshold (as EngineVersion is packed), its version text and how many rows
 // of NewerEntryPoints.def it has.
 #define CORVANE_NEWER_GROUPS(GROUP)      \
-    GROUP(V2_0_0, 0x020000, "2.0.0", 1)  \
-    GROUP(V2_2_0, 0x020200, "2.2.0", 14) \
+    GROUP(V2_2_0, 0x020200, "2.2.0", 15) \
     GROUP(V3_0_0, 0x030000, "3.0.0", 47)
 
 enum class NewerGroup {

@@ -14,7 +14,7 @@
 ///
 /// - EngineLoader.h: the binding's state, loading and the version check
 /// - EntryPointTable.h: the table, its rows and what each slot holds
-/// - NewerEntryPointTable.h: the engine's newer entry points (2.0 to 3.0),
+/// - NewerEntryPointTable.h: the engine's newer entry points (2.2 and 3.0),
 ///   null where the engine lacks them
 /// - TextConversion.h: UTF-16 and UTF-8
 /// - Platform.h: the seam between the binding and the operating system

@@ -1,6 +1,6 @@
 /// @file
 /// The second table: the engine's entry points newer than the table of
-/// EntryPointTable.h (libVLC 2.0 to 3.0), generated from NewerEntryPoints.def,
+/// EntryPointTable.h (libVLC 2.2 and 3.0), generated from NewerEntryPoints.def,
 /// and introspection over its rows.
 ///
 /// Its slots have no stand-in. Each holds the engine's own function, or null
@@ -45,7 +45,7 @@ CORVANE_EXPORT std::size_t NewerEntryPointCount();
 /// The name of row `index`; nullptr past the last row. Thread-safe.
 CORVANE_EXPORT const char* NewerEntryPointName(std::size_t index);
 
-/// The libVLC version that row `index` needs ("2.0.0", "2.2.0" or "3.0.0");
+/// The libVLC version that row `index` needs ("2.2.0" or "3.0.0");
 /// nullptr past the last row. Thread-safe.
 CORVANE_EXPORT const char* NewerEntryPointVersion(std::size_t index);
 
