@@ -7,8 +7,6 @@
 #include "EntryPointRows.h"
 #include "FallbackRoutines.h"
 
-#include <cstring>
-
 namespace corvane {
 
 using namespace detail;
@@ -55,12 +53,7 @@ const char* EntryPointVersion(std::size_t index) {
     return index < RowCount ? GroupVersion(Rows[index].group) : nullptr;
 }
 
-std::size_t EntryPointIndex(const char* name) {
-    if (name == nullptr) return RowCount;
-    std::size_t index = 0;
-    while (index < RowCount && std::strcmp(Rows[index].name, name) != 0) ++index;
-    return index;
-}
+std::size_t EntryPointIndex(const char* name) { return RowNamed(Rows, name); }
 
 SlotState EntryPointState(std::size_t index) {
     SlotState state = SlotState::Null;

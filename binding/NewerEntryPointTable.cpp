@@ -6,8 +6,6 @@
 
 #include "NewerEntryPointRows.h"
 
-#include <cstring>
-
 namespace corvane {
 
 using namespace detail;
@@ -36,12 +34,7 @@ const char* NewerEntryPointVersion(std::size_t index) {
     return index < NewerRowCount ? NewerGroupOf(NewerRows[index].group).version : nullptr;
 }
 
-std::size_t NewerEntryPointIndex(const char* name) {
-    if (name == nullptr) return NewerRowCount;
-    std::size_t index = 0;
-    while (index < NewerRowCount && std::strcmp(NewerRows[index].name, name) != 0) ++index;
-    return index;
-}
+std::size_t NewerEntryPointIndex(const char* name) { return RowNamed(NewerRows, name); }
 
 bool NewerEntryPointFound(std::size_t index) {
     bool found = false;
