@@ -565,7 +565,9 @@ using libvlc_media_close_cb = void (*)(void* opaque);
 
 /// The callbacks through which the engine asks the program to show a dialog
 /// (libvlc_dialog_set_callbacks, 3.0.0), called on the engine's threads.
-/// Copied by the engine; a null member leaves that kind of dialog unshown.
+/// Keep it alive while it is set (the engine's header does not say that it
+/// is copied). Login and question dialogs come only with pf_cancel set,
+/// progress dialogs only with pf_cancel and pf_update_progress set.
 struct libvlc_dialog_cbs {
     /// Show an error; nothing to answer.
     void (*pf_display_error)(void* p_data, const char* psz_title, const char* psz_text);
