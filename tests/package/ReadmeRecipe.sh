@@ -40,3 +40,4 @@ for package in libcorvane0.1 libcorvane-dev libcorvane-doc democorvane; do
   [ -f "${found[0]}" ] || fail "the recipe makes no $package package"
 done
 echo "the recipe made: $(cd "$directory" && ls ./*.deb)"
+rm -rf "$clone"
