@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # README's recipe for the .debs, as written, in a copy of the sources that
-# holds what a fresh clone holds: its cmake commands make the packages, and
-# every package its apt lines install is there, with the four .debs.
+# holds what a fresh clone holds: its cmake commands make the four .debs,
+# and apt, in a simulation, installs what each of its apt lines names.
 # tools/setup is left out: the machine that runs the tests has run it.
 # Usage: ReadmeRecipe.sh <work directory> <source directory>
 set -euo pipefail
@@ -24,20 +24,24 @@ echo "$recipe"
 
 export CMAKE_BUILD_PARALLEL_LEVEL=4
 cd "$clone"
+debs=
 while read -r -a command; do
   case ${command[0]} in
     tools/setup) ;;
     cmake) "${command[@]}" >>"$work/recipe.log" 2>&1 || fail "${command[*]}: $(tail -20 "$work/recipe.log")" ;;
+    cd) cd "${command[1]}" || fail "no ${command[1]}: $(ls -R "$clone/build" | head)"; debs=$PWD ;;
     sudo) [ "${command[*]:1:2}" = "apt install" ] || fail "not an apt line: ${command[*]}"
-      [ -f "${command[3]}" ] || fail "${command[3]} is not there: $(ls -R build/*/packages 2>&1 | head)" ;;
+      apt-get install --simulate "${command[@]:3}" >"$work/apt.log" 2>&1 ||
+        fail "${command[*]}: $(cat "$work/apt.log")" ;;
     *) fail "a command the recipe test does not know: ${command[*]}" ;;
   esac
 done <<<"$recipe"
 
-directory=$(dirname "$(grep -o '\./[^ ]*\.deb' <<<"$recipe" | head -1)")
+[ -n "$debs" ] || fail "the recipe does not say where the packages are"
 for package in libcorvane0.1 libcorvane-dev libcorvane-doc democorvane; do
-  found=("$directory/${package}"_*.deb)
+  found=("$debs/${package}"_*.deb)
   [ -f "${found[0]}" ] || fail "the recipe makes no $package package"
 done
-echo "the recipe made: $(cd "$directory" && ls ./*.deb)"
+echo "the recipe made: $(cd "$debs" && ls ./*.deb)"
+cd "$work"
 rm -rf "$clone"
