@@ -52,7 +52,22 @@ Copyright: 2026 The Corvane developers
 License: Expat
  ${licence}
 ")
+# The changelog's date: SOURCE_DATE_EPOCH when set (string(TIMESTAMP) takes
+# it), else that of the last commit, so that every architecture's build of
+# a Multi-Arch: same package holds the same file, as dpkg requires.
+find_package(Git QUIET)
+if(GIT_FOUND AND NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(commit_time)
+  set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
+endif()
 string(TIMESTAMP changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+if(commit_time)
+  unset(ENV{SOURCE_DATE_EPOCH})
+endif()
 file(WRITE ${debian}/changelog
 "corvane (${PROJECT_VERSION}) unstable; urgency=medium
 
