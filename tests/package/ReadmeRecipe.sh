@@ -12,6 +12,7 @@ rm -rf "$work"
 clone="$work/clone"
 mkdir -p "$clone"
 # A clone's files: the ones git tracks (and new ones it does not ignore).
+git -C "$source" rev-parse --git-dir >/dev/null 2>&1 || fail "$source is not a git checkout"
 (cd "$source" && git ls-files -z --cached --others --exclude-standard |
   while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
   xargs -0 cp --parents -t "$clone")
@@ -29,7 +30,7 @@ while read -r -a command; do
   case ${command[0]} in
     tools/setup) ;;
     cmake) "${command[@]}" >>"$work/recipe.log" 2>&1 || fail "${command[*]}: $(tail -20 "$work/recipe.log")" ;;
-    cd) cd "${command[1]}" || fail "no ${command[1]}: $(ls -R "$clone/build" | head)"; debs=$PWD ;;
+    cd) cd "${command[1]}" || fail "no ${command[1]} in $PWD"; debs=$PWD ;;
     sudo) [ "${command[*]:1:2}" = "apt install" ] || fail "not an apt line: ${command[*]}"
       apt-get install --simulate "${command[@]:3}" >"$work/apt.log" 2>&1 ||
         fail "${command[*]}: $(cat "$work/apt.log")" ;;
