@@ -12,3 +12,15 @@ add_custom_target(docs
   WORKING_DIRECTORY ${CORVANE_DOCS_DIR}
   COMMENT "API documentation: ${CORVANE_DOCS_DIR}/html/index.html"
   VERBATIM)
+
+# Installed in the component "doc" (the package libcorvane-doc): the HTML once
+# the target has run, and the sources of the examples.
+include(GNUInstallDirs)
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/libcorvane-doc)
+install(DIRECTORY ${CORVANE_DOCS_DIR}/html DESTINATION ${doc_dir} COMPONENT doc OPTIONAL)
+install(DIRECTORY examples/ DESTINATION ${doc_dir}/examples COMPONENT doc)
+# Its registration with doc-base, so documentation browsers list it.
+set(doc_full_dir ${CMAKE_INSTALL_FULL_DATADIR}/doc/libcorvane-doc)
+configure_file(docs/corvane-api.doc-base.in ${CORVANE_DOCS_DIR}/corvane-api @ONLY)
+install(FILES ${CORVANE_DOCS_DIR}/corvane-api
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base COMPONENT doc)

@@ -1,9 +1,11 @@
-# Install rules of the binding, all in the component "dev": the library, its
+# Install rules of the binding: the shared library itself in the component
+# "runtime"; the rest in "dev": its link name, the static library, the
 # headers, the CMake package and the pkg-config file. A static and a shared
-# build may be installed into one prefix (the .deb holds both): each brings
-# its own export file, and CorvaneConfig.cmake chooses between them.
+# build may be installed into one prefix (the -dev package holds both): each
+# brings its own export file, and CorvaneConfig.cmake chooses between them.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+include(${CMAKE_CURRENT_LIST_DIR}/CorvaneStrip.cmake)
 
 if(BUILD_SHARED_LIBS)
   set(form Shared)
@@ -14,8 +16,13 @@ set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Corvane)
 
 install(TARGETS corvane_binding EXPORT Corvane${form}Targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT dev)
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+if(BUILD_SHARED_LIBS)
+  corvane_strip_installed(corvane_binding ${CMAKE_INSTALL_LIBDIR} runtime)
+else()
+  corvane_strip_installed(corvane_binding ${CMAKE_INSTALL_LIBDIR} dev)
+endif()
 install(DIRECTORY binding/include/corvane ${PROJECT_BINARY_DIR}/binding/include/corvane
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
 

@@ -1,7 +1,7 @@
 # Install rules of the player, included by app/CMakeLists.txt, all in the component "player". Linux: the
-# program, its desktop entry, its icon in every size and its AppStream
-# metainfo, as a desktop finds them below the prefix. Windows: the program
-# with the README and the licence beside it, for the .zip.
+# program, its manual page, its desktop entry, its icon in every size and its
+# AppStream metainfo, as a desktop finds them below the prefix. Windows: the
+# program with the README and the licence beside it, for the .zip.
 include(GNUInstallDirs)
 
 if(WIN32)
@@ -12,6 +12,13 @@ endif()
 
 set(app_id ${DEMOCORVANE_APP_ID})
 install(TARGETS DemoCorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT player)
+include(${PROJECT_SOURCE_DIR}/cmake/CorvaneStrip.cmake)
+corvane_strip_installed(DemoCorvane ${CMAKE_INSTALL_BINDIR} player)
+include(${PROJECT_SOURCE_DIR}/cmake/CorvaneGzip.cmake)
+configure_file(DemoCorvane.1 ${CMAKE_CURRENT_BINARY_DIR}/DemoCorvane.1 @ONLY)
+corvane_gzip(${CMAKE_CURRENT_BINARY_DIR}/DemoCorvane.1 ${CMAKE_CURRENT_BINARY_DIR}/DemoCorvane.1.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/DemoCorvane.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT player)
 install(FILES qt/${app_id}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT player)
 configure_file(qt/${app_id}.metainfo.xml ${CMAKE_CURRENT_BINARY_DIR}/${app_id}.metainfo.xml @ONLY)

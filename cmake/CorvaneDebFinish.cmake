@@ -1,0 +1,51 @@
+# Run by CPack once it has made the .debs (CPACK_POST_BUILD_SCRIPTS): what its
+# DEB generator (CMake 3.25) cannot write. Each package is unpacked with
+# dpkg-deb, finished and built again:
+# - the Multi-Arch field that CPACK_CORVANE_<COMPONENT>_MULTIARCH names;
+# - for the shared library, the symbols file (from dpkg-gensymbols; every
+#   symbol at this version, so a program never depends on too old a one),
+#   and no maintainer scripts: CPack writes a postinst and a postrm that
+#   call ldconfig for any library below /usr/lib, where Debian wants only
+#   the ldconfig trigger that the package already has.
+function(finish_deb component deb)
+  set(name ${CPACK_DEBIAN_${component}_PACKAGE_NAME})
+  set(root ${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/finish/${name})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root})
+  execute_process(COMMAND dpkg-deb --raw-extract ${deb} ${root} COMMAND_ERROR_IS_FATAL ANY)
+  set(control ${root}/DEBIAN)
+
+  set(multiarch ${CPACK_CORVANE_${component}_MULTIARCH})
+  if(multiarch)
+    file(READ ${control}/control fields)
+    string(STRIP "${fields}" fields)
+    file(WRITE ${control}/control "${fields}\nMulti-Arch: ${multiarch}\n")
+  endif()
+
+  if(component STREQUAL "RUNTIME")
+    file(REMOVE ${control}/postinst ${control}/postrm)
+    execute_process(COMMAND dpkg-gensymbols -q -p${name} -P${root} -v${CPACK_PACKAGE_VERSION}
+      -O${control}/symbols COMMAND_ERROR_IS_FATAL ANY)
+    # The -dev package whose version a build's dependency then follows.
+    file(READ ${control}/symbols symbols)
+    string(FIND "${symbols}" "\n" end)
+    math(EXPR end "${end} + 1")
+    string(SUBSTRING "${symbols}" 0 ${end} library)
+    string(SUBSTRING "${symbols}" ${end} -1 symbols)
+    file(WRITE ${control}/symbols
+      "${library}* Build-Depends-Package: ${CPACK_DEBIAN_DEV_PACKAGE_NAME}\n${symbols}")
+  endif()
+
+  execute_process(COMMAND dpkg-deb --root-owner-group --build ${root} ${deb}
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE_RECURSE ${root})
+endfunction()
+
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+  get_filename_component(file_name ${deb} NAME)
+  foreach(component IN ITEMS RUNTIME DEV DOC PLAYER)
+    if(file_name MATCHES "^${CPACK_DEBIAN_${component}_PACKAGE_NAME}_")
+      finish_deb(${component} ${deb})
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# README's recipe for the .debs, as written, in a copy of the sources that
+# holds what a fresh clone holds: its cmake commands make the four .debs,
+# and apt, in a simulation, installs what each of its apt lines names.
+# tools/setup is left out: the machine that runs the tests has run it.
+# Usage: ReadmeRecipe.sh <work directory> <source directory>
+set -euo pipefail
+work=$1 source=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$work"
+clone="$work/clone"
+mkdir -p "$clone"
+# A clone's files: the ones git tracks (and new ones it does not ignore).
+git -C "$source" rev-parse --git-dir >/dev/null 2>&1 || fail "$source is not a git checkout"
+(cd "$source" && git ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+  xargs -0 cp --parents -t "$clone")
+
+# The first sh block of the section "Packages", comments dropped.
+recipe=$(awk '/^## Packages/ { section = 1 } section && /^```sh$/ { block = 1; next }
+  block && /^```$/ { exit } block { sub(/ +#.*/, ""); print }' "$source/README.md")
+[ -n "$recipe" ] || fail "README has no package recipe"
+echo "$recipe"
+
+export CMAKE_BUILD_PARALLEL_LEVEL=4
+cd "$clone"
+debs=
+while read -r -a command; do
+  case ${command[0]} in
+    tools/setup) ;;
+    cmake) "${command[@]}" >>"$work/recipe.log" 2>&1 || fail "${command[*]}: $(tail -20 "$work/recipe.log")" ;;
+    cd) cd "${command[1]}" || fail "no ${command[1]} in $PWD"; debs=$PWD ;;
+    sudo) [ "${command[*]:1:2}" = "apt install" ] || fail "not an apt line: ${command[*]}"
+      apt-get install --simulate "${command[@]:3}" >"$work/apt.log" 2>&1 ||
+        fail "${command[*]}: $(cat "$work/apt.log")" ;;
+    *) fail "a command the recipe test does not know: ${command[*]}" ;;
+  esac
+done <<<"$recipe"
+
+[ -n "$debs" ] || fail "the recipe does not say where the packages are"
+for package in libcorvane0.1 libcorvane-dev libcorvane-doc democorvane; do
+  found=("$debs/${package}"_*.deb)
+  [ -f "${found[0]}" ] || fail "the recipe makes no $package package"
+done
+echo "the recipe made: $(cd "$debs" && ls ./*.deb)"
+cd "$work"
+rm -rf "$clone"
