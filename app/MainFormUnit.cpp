@@ -129,7 +129,10 @@ void TMainForm::ToggleFullScreen() {
 }
 
 void TMainForm::TogglePause() {
-    if (!EngineHas("libvlc_media_player_set_pause")) return;
+    // The engine stops a media that cannot pause when told to pause it.
+    if (!EngineHas("libvlc_media_player_set_pause") ||
+        EntryPoints.libvlc_media_player_can_pause(FPlayer) == 0)
+        return;
     switch (EntryPoints.libvlc_media_player_get_state(FPlayer)) {
         case corvane::libvlc_Playing:
             EntryPoints.libvlc_media_player_set_pause(FPlayer, 1);

@@ -77,6 +77,7 @@ struct Script {
     int playerCount = 0;
     // What the player answers to the keys' questions.
     int seekable = 1;
+    int canPause = 1;
     corvane::libvlc_time_t time = 30'000;
     corvane::libvlc_time_t length = 190'000;  // 03:10
     int volume = 50;
@@ -183,6 +184,10 @@ int Attach(libvlc_event_manager_t* events, int type, corvane::libvlc_callback_t 
 void SetPause(libvlc_media_player_t* player, int on) {
     Log("libvlc_media_player_set_pause " + Name(player) + " " + std::to_string(on));
 }
+int CanPause(libvlc_media_player_t* player) {
+    Log("libvlc_media_player_can_pause " + Name(player));
+    return script.canPause;
+}
 int IsSeekable(libvlc_media_player_t* player) {
     Log("libvlc_media_player_is_seekable " + Name(player));
     return script.seekable;
@@ -247,6 +252,7 @@ void ExportRecorders(FakePlatform::Module& engine) {
     engine.exports["libvlc_event_attach"] = Export(&Attach);
     engine.exports["libvlc_errmsg"] = Export(&ErrorMessage);
     engine.exports["libvlc_media_player_set_pause"] = Export(&SetPause);
+    engine.exports["libvlc_media_player_can_pause"] = Export(&CanPause);
     engine.exports["libvlc_media_player_is_seekable"] = Export(&IsSeekable);
     engine.exports["libvlc_media_player_get_time"] = Export(&GetTime);
     engine.exports["libvlc_media_player_get_length"] = Export(&GetLength);
@@ -902,34 +908,42 @@ TEST_P(MainFormKeyTest, GivesTheEngineCalls) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, MainFormKeyTest,
     ::testing::Values(
-        KeyCase{"SpacePauses",
-                FormKey::Space,
-                false,
-                {},
-                libvlc_Playing,
-                Join({"libvlc_media_player_get_state player1",
-                      "libvlc_media_player_set_pause player1 1"},
-                     Text("Paused"))},
-        KeyCase{"SpaceResumes",
-                FormKey::Space,
-                false,
-                {},
-                libvlc_Paused,
-                Join({"libvlc_media_player_get_state player1",
-                      "libvlc_media_player_set_pause player1 0"},
-                     Text("Playing"))},
+        KeyCase{
+            "SpacePauses",
+            FormKey::Space,
+            false,
+            {},
+            libvlc_Playing,
+            Join({"libvlc_media_player_can_pause player1", "libvlc_media_player_get_state player1",
+                  "libvlc_media_player_set_pause player1 1"},
+                 Text("Paused"))},
+        KeyCase{
+            "SpaceResumes",
+            FormKey::Space,
+            false,
+            {},
+            libvlc_Paused,
+            Join({"libvlc_media_player_can_pause player1", "libvlc_media_player_get_state player1",
+                  "libvlc_media_player_set_pause player1 0"},
+                 Text("Playing"))},
         KeyCase{"SpaceWhileOpening",
                 FormKey::Space,
                 false,
                 {},
                 libvlc_Opening,
-                {"libvlc_media_player_get_state player1"}},
+                {"libvlc_media_player_can_pause player1", "libvlc_media_player_get_state player1"}},
         KeyCase{"SpaceAtTheEnd",
                 FormKey::Space,
                 false,
                 {},
                 libvlc_Ended,
-                {"libvlc_media_player_get_state player1"}},
+                {"libvlc_media_player_can_pause player1", "libvlc_media_player_get_state player1"}},
+        KeyCase{"SpaceOnAMediaThatCannotPause",
+                FormKey::Space,
+                false,
+                With([](Script& s) { s.canPause = 0; }),
+                libvlc_Playing,
+                {"libvlc_media_player_can_pause player1"}},
         KeyCase{"RightSeeks10s", FormKey::Right, false, {}, {}, Seeks(40'000, "00:40 / 03:10")},
         KeyCase{"LeftSeeks10s", FormKey::Left, false, {}, {}, Seeks(20'000, "00:20 / 03:10")},
         KeyCase{"ShiftRightStopsAtTheEnd",
