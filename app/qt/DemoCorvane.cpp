@@ -30,9 +30,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName("DemoCorvane");
     QCoreApplication::setApplicationVersion(CORVANE_VERSION_TEXT);
     // The command line is read before anything needs a display, so --help
-    // and a wrong option answer also where there is none.
+    // and a wrong option answer also where there is none. Without arguments
+    // there is nothing to read, and start-up spares the toolkit's first start.
     QString file;
-    {
+    if (argc > 1) {
         const QCoreApplication commandLine(argc, argv);
         file = FileFromCommandLine();
     }
