@@ -176,9 +176,10 @@ void QtMainForm::ClearClientArea() { ui.ClientArea->repaint(); }
 bool QtMainForm::FullScreenShown() { return isFullScreen(); }
 
 void QtMainForm::SetFullScreen(bool on) {
-    // The window manager keeps the window's place and size while it fills
-    // the screen and gives them back afterwards.
+    // Only the fullscreen flag changes, so a maximized window comes back
+    // maximized; the window manager keeps the window's place and size while
+    // it fills the screen and gives them back afterwards.
     menuBar()->setVisible(!on);
-    if (on) showFullScreen();
-    else showNormal();
+    setWindowState(on ? windowState() | Qt::WindowFullScreen
+                      : windowState() & ~Qt::WindowFullScreen);
 }
