@@ -2,11 +2,26 @@
 
 #include <corvane/System.h>
 
+#include <algorithm>
+#include <cstdio>
+
 using corvane::EntryPoints;
 
 namespace {
 
 constexpr std::uint32_t StopPollMilliseconds = 100;
+
+// What the keys change, as in other desktop players.
+constexpr corvane::libvlc_time_t ShortSeekMilliseconds = 10'000;
+constexpr corvane::libvlc_time_t LongSeekMilliseconds = 60'000;  // with Shift
+constexpr int VolumeStepPercent = 10;
+// The engine takes up to 200 %, but above 100 % it amplifies the samples
+// and loud passages clip; the keys stay where the sound is the file's own.
+constexpr int MaxVolumePercent = 100;
+
+// The text on the video: top left, for a moment.
+constexpr int TextPositionTopLeft = 1 | 4;  // the engine's left and top flags
+constexpr int TextMilliseconds = 1500;
 
 #ifdef _WIN32
 constexpr const char16_t* PathSeparators = u"\\/";
@@ -41,6 +56,23 @@ std::string EngineStartFailure() {
     return text;
 }
 
+// A time as players show it: 01:05, or 1:01:05 from an hour on.
+std::string TimeText(corvane::libvlc_time_t milliseconds, bool withHours) {
+    const long long seconds = milliseconds / 1000;
+    char text[32];
+    if (withHours)
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
+                      seconds % 60);
+    else std::snprintf(text, sizeof text, "%02lld:%02lld", seconds / 60, seconds % 60);
+    return text;
+}
+
+// The engine's own function is in the slot. An older engine's stand-in
+// would show its box, which a key press never should.
+bool EngineHas(const char* name) {
+    return corvane::EntryPointState(name) == corvane::SlotState::Engine;
+}
+
 }  // namespace
 
 void TMainForm::FormCreate(void*) {
@@ -63,6 +95,97 @@ void TMainForm::MenuFileQuitClick(void*) { Host.Close(); }
 
 void TMainForm::FormDropFiles(void*, const std::vector<std::u16string>& FileNames) {
     if (!FileNames.empty()) OpenFile(FileNames.front());
+}
+
+void TMainForm::FormKeyDown(void*, FormKey Key, bool Shift) {
+    switch (Key) {
+        case FormKey::F:
+        case FormKey::F11: ToggleFullScreen(); return;
+        case FormKey::Escape:
+            if (Host.FullScreenShown()) Host.SetFullScreen(false);
+            return;
+        default: break;
+    }
+    if (FPlayer == nullptr) return;
+    const corvane::libvlc_time_t seek = Shift ? LongSeekMilliseconds : ShortSeekMilliseconds;
+    switch (Key) {
+        case FormKey::Space: TogglePause(); break;
+        case FormKey::Left: SeekBy(-seek); break;
+        case FormKey::Right: SeekBy(seek); break;
+        case FormKey::Up: ChangeVolume(VolumeStepPercent); break;
+        case FormKey::Down: ChangeVolume(-VolumeStepPercent); break;
+        case FormKey::M: ToggleMute(); break;
+        default: break;
+    }
+}
+
+void TMainForm::ClientAreaDblClick(void*) { ToggleFullScreen(); }
+
+void TMainForm::ToggleFullScreen() {
+    // Back always works, also when the player has gone meanwhile: the menu
+    // is hidden in fullscreen.
+    const bool shown = Host.FullScreenShown();
+    if (shown || FPlayer != nullptr) Host.SetFullScreen(!shown);
+}
+
+void TMainForm::TogglePause() {
+    // The engine stops a media that cannot pause when told to pause it.
+    if (!EngineHas("libvlc_media_player_set_pause") ||
+        EntryPoints.libvlc_media_player_can_pause(FPlayer) == 0)
+        return;
+    switch (EntryPoints.libvlc_media_player_get_state(FPlayer)) {
+        case corvane::libvlc_Playing:
+            EntryPoints.libvlc_media_player_set_pause(FPlayer, 1);
+            ShowOnVideo("Paused");
+            break;
+        case corvane::libvlc_Paused:
+            EntryPoints.libvlc_media_player_set_pause(FPlayer, 0);
+            ShowOnVideo("Playing");
+            break;
+        default: break;  // still opening, or over: nothing to pause
+    }
+}
+
+void TMainForm::SeekBy(corvane::libvlc_time_t Milliseconds) {
+    if (EntryPoints.libvlc_media_player_is_seekable(FPlayer) == 0) return;
+    const corvane::libvlc_time_t now = EntryPoints.libvlc_media_player_get_time(FPlayer);
+    if (now < 0) return;  // no time yet
+    // The length is 0 while the engine does not know it.
+    const corvane::libvlc_time_t length = EntryPoints.libvlc_media_player_get_length(FPlayer);
+    corvane::libvlc_time_t time = std::max<corvane::libvlc_time_t>(now + Milliseconds, 0);
+    if (length > 0) time = std::min(time, length);
+    EntryPoints.libvlc_media_player_set_time(FPlayer, time);
+    const bool withHours = std::max(time, length) >= 3'600'000;
+    ShowOnVideo(length > 0 ? TimeText(time, withHours) + " / " + TimeText(length, withHours)
+                           : TimeText(time, withHours));
+}
+
+void TMainForm::ChangeVolume(int Percent) {
+    const int volume = EntryPoints.libvlc_audio_get_volume(FPlayer);
+    if (volume < 0) return;  // no audio output
+    const int next = std::clamp(volume + Percent, 0, MaxVolumePercent);
+    if (EntryPoints.libvlc_audio_set_volume(FPlayer, next) == 0)
+        ShowOnVideo("Volume " + std::to_string(next) + " %");
+}
+
+void TMainForm::ToggleMute() {
+    const int muted = EntryPoints.libvlc_audio_get_mute(FPlayer);
+    if (muted < 0) return;  // no audio output
+    EntryPoints.libvlc_audio_set_mute(FPlayer, muted == 0 ? 1 : 0);
+    ShowOnVideo(muted == 0 ? "Muted" : "Sound on");
+}
+
+void TMainForm::ShowOnVideo(const std::string& Text) {
+    if (!EngineHas("libvlc_video_set_marquee_string") || !EngineHas("libvlc_video_set_marquee_int"))
+        return;
+    // The text first: the engine's marquee takes it on being enabled.
+    EntryPoints.libvlc_video_set_marquee_string(FPlayer, corvane::libvlc_marquee_Text,
+                                                Text.c_str());
+    EntryPoints.libvlc_video_set_marquee_int(FPlayer, corvane::libvlc_marquee_Position,
+                                             TextPositionTopLeft);
+    EntryPoints.libvlc_video_set_marquee_int(FPlayer, corvane::libvlc_marquee_Timeout,
+                                             TextMilliseconds);
+    EntryPoints.libvlc_video_set_marquee_int(FPlayer, corvane::libvlc_marquee_Enable, 1);
 }
 
 void TMainForm::OpenFile(const std::u16string& FileName) {

@@ -40,6 +40,26 @@ public:
     virtual void PostPlayerEvent(const PlayerEvent& event) = 0;
     // Paints the client area's background over the last picture of a player.
     virtual void ClearClientArea() = 0;
+    // Whether the window's video fills the screen.
+    virtual bool FullScreenShown() = 0;
+    // The window's video fills the screen: no frame, no menu, above the
+    // other windows; or the window returns exactly as it was before (place,
+    // size, menu).
+    virtual void SetFullScreen(bool on) = 0;
+};
+
+// The keys the player answers to. Each shell maps its own key codes to these
+// and hands over no other key.
+enum class FormKey {
+    Space,   // pause or resume
+    Left,    // back 10 s, with Shift 1 min
+    Right,   // forward 10 s, with Shift 1 min
+    Up,      // volume up 10 %
+    Down,    // volume down 10 %
+    M,       // mute or sound again
+    F,       // fullscreen or back
+    F11,     // as F
+    Escape,  // back from fullscreen
 };
 
 class TMainForm {
@@ -56,6 +76,10 @@ public:
     // Files dropped on the window: the first plays, as a file chosen in
     // File > Open does.
     void FormDropFiles(void* Sender, const std::vector<std::u16string>& FileNames);
+    // A key pressed in the window, Shift held or not.
+    void FormKeyDown(void* Sender, FormKey Key, bool Shift);
+    // A double click on the video: fullscreen or back, as F.
+    void ClientAreaDblClick(void* Sender);
     // On the window's thread, an event that the engine sent to a player.
     void PlayerEventArrived(void* Sender, const PlayerEvent& Event);
 
@@ -75,6 +99,13 @@ private:
     void ReleaseEngine();
     void WatchPlayer();
     void ReportUnplayable(const char* Reason);
+    void TogglePause();
+    void SeekBy(corvane::libvlc_time_t Milliseconds);
+    void ChangeVolume(int Percent);
+    void ToggleMute();
+    void ToggleFullScreen();
+    // A short text on the video, through the engine's marquee.
+    void ShowOnVideo(const std::string& Text);
     // The engine's callback, on the engine's threads.
     static void EngineEvent(const corvane::libvlc_event_t* Event, void* Form);
 

@@ -12,6 +12,19 @@ namespace {
 
 constexpr int UsageError = 2;
 
+constexpr const char* Description =
+    "Plays a media file in a window.\n"
+    "\n"
+    "Keys, once a file plays:\n"
+    "  Space            pause or resume\n"
+    "  Left, Right      back or forward 10 seconds\n"
+    "  Shift+Left/Right back or forward 1 minute\n"
+    "  Up, Down         volume up or down 10 %, from 0 to 100 %\n"
+    "  M                mute, or the sound back\n"
+    "  F, F11           fullscreen, or back to the window\n"
+    "  Esc              back from fullscreen\n"
+    "A double click on the video does as F.";
+
 [[noreturn]] void Refuse(const QString& text) {
     const QString name = QCoreApplication::applicationName();
     std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", qPrintable(name), qPrintable(text),
@@ -23,7 +36,7 @@ constexpr int UsageError = 2;
 
 QString FileFromCommandLine() {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Plays a media file in a window.");
+    parser.setApplicationDescription(Description);
     // Not addHelpOption(): its --help-all offers Qt's own options, which this
     // command line does not take.
     const QCommandLineOption help({"h", "help"}, "Displays help on commandline options.");

@@ -9,18 +9,29 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 #include <malloc.h>
 
 namespace {
 
-// Every size of the icon rendered into the resources, so each place (title
-// bar, task switcher) gets a sharp one.
+// Every size of the icon in the resources, so each place (title bar, task
+// switcher) gets a sharp one. Each is stored as raw pixels, named after its
+// side.
 QIcon WindowIcon() {
     QIcon icon;
-    QDirIterator files(":/icons", QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) icon.addFile(files.next());
+    QDirIterator files(":/icons", QDir::Files);
+    while (files.hasNext()) {
+        const QResource pixels(files.next());
+        const int side = QFileInfo(pixels.fileName()).baseName().toInt();
+        if (side <= 0 || pixels.size() != qint64{side} * side * 4) continue;
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(pixels.data(), side, side, QImage::Format_ARGB32)));
+    }
     return icon;
 }
 
@@ -30,9 +41,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName("DemoCorvane");
     QCoreApplication::setApplicationVersion(CORVANE_VERSION_TEXT);
     // The command line is read before anything needs a display, so --help
-    // and a wrong option answer also where there is none.
+    // and a wrong option answer also where there is none. Without arguments
+    // there is nothing to read, and start-up spares the toolkit's first start.
     QString file;
-    {
+    if (argc > 1) {
         const QCoreApplication commandLine(argc, argv);
         file = FileFromCommandLine();
     }

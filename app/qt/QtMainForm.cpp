@@ -10,11 +10,16 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPixmapCache>
 #include <QUrl>
 #include <QWindow>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -30,6 +35,21 @@ std::vector<std::u16string> LocalFiles(const QMimeData& data) {
     for (const QUrl& url : data.urls())
         if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdU16String());
     return files;
+}
+
+std::optional<FormKey> FormKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Space: return FormKey::Space;
+        case Qt::Key_Left: return FormKey::Left;
+        case Qt::Key_Right: return FormKey::Right;
+        case Qt::Key_Up: return FormKey::Up;
+        case Qt::Key_Down: return FormKey::Down;
+        case Qt::Key_M: return FormKey::M;
+        case Qt::Key_F: return FormKey::F;
+        case Qt::Key_F11: return FormKey::F11;
+        case Qt::Key_Escape: return FormKey::Escape;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -48,6 +68,7 @@ QtMainForm::QtMainForm() {
     // into it; the menu bar stays outside it.
     ui.ClientArea->setAttribute(Qt::WA_DontCreateNativeAncestors);
     ui.ClientArea->setAttribute(Qt::WA_NativeWindow);
+    ui.ClientArea->installEventFilter(this);  // its double clicks
 
     connect(ui.MenuFileOpen, &QAction::triggered, this, [this] {
         form.MenuFileOpenClick(this);
@@ -83,6 +104,11 @@ void QtMainForm::closeEvent(QCloseEvent* event) {
 }
 
 bool QtMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui.ClientArea && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        form.ClientAreaDblClick(this);
+        return true;
+    }
     if (!outerSizeSet && watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
         outerSizeSet = true;
@@ -108,17 +134,28 @@ void QtMainForm::dropEvent(QDropEvent* event) {
     ui.ClientArea->repaint();  // the last picture of a player gone, as after File > Open
 }
 
+void QtMainForm::keyPressEvent(QKeyEvent* event) {
+    const std::optional<FormKey> key = FormKeyOf(event->key());
+    // Shift only: a combination with Ctrl or Alt is no player key.
+    const Qt::KeyboardModifiers other =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (!key || other != Qt::NoModifier) return QMainWindow::keyPressEvent(event);
+    form.FormKeyDown(this, *key, event->modifiers().testFlag(Qt::ShiftModifier));
+}
+
 corvane::NativeWindow QtMainForm::ClientWindow() {
     return static_cast<corvane::NativeWindow>(ui.ClientArea->winId());
 }
 
 std::optional<std::u16string> QtMainForm::RunOpenDialog() {
-    const QString path = QFileDialog::getOpenFileName(this);
+    // Where the last file was chosen, as Windows' own dialog does.
+    const QString path = QFileDialog::getOpenFileName(this, QString(), dialogDirectory);
     // Qt caches the pixmaps of the dialog's icons under keys of those icons,
     // which go with the dialog: what this dialog cached is never hit again,
     // yet stayed until the cache's 10 MB limit, some 30 KB per File > Open.
     QPixmapCache::clear();
     if (path.isEmpty()) return std::nullopt;
+    dialogDirectory = QFileInfo(path).absolutePath();
     return path.toStdU16String();
 }
 
@@ -135,3 +172,14 @@ void QtMainForm::PostPlayerEvent(const PlayerEvent& event) {
 }
 
 void QtMainForm::ClearClientArea() { ui.ClientArea->repaint(); }
+
+bool QtMainForm::FullScreenShown() { return isFullScreen(); }
+
+void QtMainForm::SetFullScreen(bool on) {
+    // Only the fullscreen flag changes, so a maximized window comes back
+    // maximized; the window manager keeps the window's place and size while
+    // it fills the screen and gives them back afterwards.
+    menuBar()->setVisible(!on);
+    setWindowState(on ? windowState() | Qt::WindowFullScreen
+                      : windowState() & ~Qt::WindowFullScreen);
+}

@@ -22,11 +22,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Hides the window and ends the message loop instead of closing it.
     void closeEvent(QCloseEvent* event) override;
-    // Gives the window its stored outer size once the frame is known.
+    // Gives the window its stored outer size once the frame is known; a
+    // double click on the client area goes to the form.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Local files dropped on the window play.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The player's keys go to the form; any other key to the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     corvane::NativeWindow ClientWindow() override;
@@ -35,8 +38,11 @@ private:
     void Close() override;
     void PostPlayerEvent(const PlayerEvent& event) override;
     void ClearClientArea() override;
+    bool FullScreenShown() override;
+    void SetFullScreen(bool on) override;
 
     Ui::MainForm ui;
     bool outerSizeSet = false;
+    QString dialogDirectory;  // where the last file was chosen
     TMainForm form{*this};
 };

@@ -6,6 +6,7 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -34,11 +35,27 @@ std::vector<std::u16string> DroppedFiles(HDROP drop) {
     return files;
 }
 
+std::optional<FormKey> FormKeyOf(WPARAM key) {
+    switch (key) {
+        case VK_SPACE: return FormKey::Space;
+        case VK_LEFT: return FormKey::Left;
+        case VK_RIGHT: return FormKey::Right;
+        case VK_UP: return FormKey::Up;
+        case VK_DOWN: return FormKey::Down;
+        case 'M': return FormKey::M;
+        case 'F': return FormKey::F;
+        case VK_F11: return FormKey::F11;
+        case VK_ESCAPE: return FormKey::Escape;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 bool Win32MainForm::RegisterWindowClass(HINSTANCE instance) {
     WNDCLASSEXW windowClass = {};
     windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;  // a double click on the video: fullscreen
     windowClass.lpfnWndProc = WindowProcedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(ID_APP_ICON));
@@ -63,6 +80,8 @@ Win32MainForm::Win32MainForm(HINSTANCE instance) {
 Win32MainForm::~Win32MainForm() {
     if (window_ == nullptr) return;
     ShowWindow(window_, SW_HIDE);
+    // A menu taken off for fullscreen goes with the window.
+    if (fullScreen_) SetMenu(window_, menu_);
     form.FormDestroy(this);
     DestroyWindow(window_);
 }
@@ -102,6 +121,14 @@ LRESULT Win32MainForm::Handle(HWND window, UINT message, WPARAM wParam, LPARAM l
                 return 0;
             }
             break;
+        case WM_KEYDOWN: {
+            // Shift only: with Ctrl it is no player key (Alt gives WM_SYSKEYDOWN).
+            const std::optional<FormKey> key = FormKeyOf(wParam);
+            if (!key || GetKeyState(VK_CONTROL) < 0) break;
+            form.FormKeyDown(this, *key, GetKeyState(VK_SHIFT) < 0);
+            return 0;
+        }
+        case WM_LBUTTONDBLCLK: form.ClientAreaDblClick(this); return 0;
         case WM_DROPFILES:
             form.FormDropFiles(this, DroppedFiles(reinterpret_cast<HDROP>(wParam)));
             return 0;
@@ -157,3 +184,32 @@ void Win32MainForm::PostPlayerEvent(const PlayerEvent& event) {
 }
 
 void Win32MainForm::ClearClientArea() { InvalidateRect(window_, nullptr, TRUE); }
+
+bool Win32MainForm::FullScreenShown() { return fullScreen_; }
+
+void Win32MainForm::SetFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    if (on) {
+        MONITORINFO monitor = {};
+        monitor.cbSize = sizeof monitor;
+        placement_.length = sizeof placement_;
+        if (!GetWindowPlacement(window_, &placement_) ||
+            !GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor))
+            return;
+        // Borderless, without its menu, topmost on the monitor's rectangle.
+        style_ = GetWindowLongPtrW(window_, GWL_STYLE);
+        menu_ = GetMenu(window_);
+        SetMenu(window_, nullptr);
+        SetWindowLongPtrW(window_, GWL_STYLE, (style_ & ~WS_OVERLAPPEDWINDOW) | WS_POPUP);
+        const RECT& screen = monitor.rcMonitor;
+        SetWindowPos(window_, HWND_TOPMOST, screen.left, screen.top, screen.right - screen.left,
+                     screen.bottom - screen.top, SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
+    } else {
+        SetWindowLongPtrW(window_, GWL_STYLE, style_);
+        SetMenu(window_, menu_);
+        SetWindowPlacement(window_, &placement_);
+        SetWindowPos(window_, HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
+    }
+    fullScreen_ = on;
+}

@@ -39,8 +39,15 @@ private:
     void Close() override;
     void PostPlayerEvent(const PlayerEvent& event) override;
     void ClearClientArea() override;
+    bool FullScreenShown() override;
+    void SetFullScreen(bool on) override;
 
     HWND window_ = nullptr;
     std::u16string fileLater_;
+    // While the window fills the screen: what it was before, to return to.
+    bool fullScreen_ = false;
+    WINDOWPLACEMENT placement_ = {};
+    LONG_PTR style_ = 0;
+    HMENU menu_ = nullptr;
     TMainForm form{*this};
 };

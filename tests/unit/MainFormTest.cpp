@@ -75,6 +75,13 @@ struct Script {
     std::map<const void*, std::string> names;         // handle -> name in the log
     int mediaCount = 0;
     int playerCount = 0;
+    // What the player answers to the keys' questions.
+    int seekable = 1;
+    int canPause = 1;
+    corvane::libvlc_time_t time = 30'000;
+    corvane::libvlc_time_t length = 190'000;  // 03:10
+    int volume = 50;
+    int mute = 0;
 
     struct Listener {
         libvlc_event_manager_t* events;
@@ -174,6 +181,49 @@ int Attach(libvlc_event_manager_t* events, int type, corvane::libvlc_callback_t 
     script.listeners.push_back({events, type, callback, data});
     return 0;
 }
+void SetPause(libvlc_media_player_t* player, int on) {
+    Log("libvlc_media_player_set_pause " + Name(player) + " " + std::to_string(on));
+}
+int CanPause(libvlc_media_player_t* player) {
+    Log("libvlc_media_player_can_pause " + Name(player));
+    return script.canPause;
+}
+int IsSeekable(libvlc_media_player_t* player) {
+    Log("libvlc_media_player_is_seekable " + Name(player));
+    return script.seekable;
+}
+corvane::libvlc_time_t GetTime(libvlc_media_player_t* player) {
+    Log("libvlc_media_player_get_time " + Name(player));
+    return script.time;
+}
+corvane::libvlc_time_t GetLength(libvlc_media_player_t* player) {
+    Log("libvlc_media_player_get_length " + Name(player));
+    return script.length;
+}
+void SetTime(libvlc_media_player_t* player, corvane::libvlc_time_t time) {
+    Log("libvlc_media_player_set_time " + Name(player) + " " + std::to_string(time));
+}
+int GetVolume(libvlc_media_player_t* player) {
+    Log("libvlc_audio_get_volume " + Name(player));
+    return script.volume;
+}
+int SetVolume(libvlc_media_player_t* player, int volume) {
+    Log("libvlc_audio_set_volume " + Name(player) + " " + std::to_string(volume));
+    return 0;
+}
+int GetMute(libvlc_media_player_t* player) {
+    Log("libvlc_audio_get_mute " + Name(player));
+    return script.mute;
+}
+void SetMute(libvlc_media_player_t* player, int on) {
+    Log("libvlc_audio_set_mute " + Name(player) + " " + std::to_string(on));
+}
+void MarqueeString(libvlc_media_player_t* player, unsigned option, const char* text) {
+    Log("marquee " + Name(player) + " " + std::to_string(option) + " " + text);
+}
+void MarqueeInt(libvlc_media_player_t* player, unsigned option, int value) {
+    Log("marquee " + Name(player) + " " + std::to_string(option) + " " + std::to_string(value));
+}
 const char* ErrorMessage() {
     Log("libvlc_errmsg");
     return script.errorMessage;
@@ -201,6 +251,18 @@ void ExportRecorders(FakePlatform::Module& engine) {
     engine.exports["libvlc_media_player_event_manager"] = Export(&EventManager);
     engine.exports["libvlc_event_attach"] = Export(&Attach);
     engine.exports["libvlc_errmsg"] = Export(&ErrorMessage);
+    engine.exports["libvlc_media_player_set_pause"] = Export(&SetPause);
+    engine.exports["libvlc_media_player_can_pause"] = Export(&CanPause);
+    engine.exports["libvlc_media_player_is_seekable"] = Export(&IsSeekable);
+    engine.exports["libvlc_media_player_get_time"] = Export(&GetTime);
+    engine.exports["libvlc_media_player_get_length"] = Export(&GetLength);
+    engine.exports["libvlc_media_player_set_time"] = Export(&SetTime);
+    engine.exports["libvlc_audio_get_volume"] = Export(&GetVolume);
+    engine.exports["libvlc_audio_set_volume"] = Export(&SetVolume);
+    engine.exports["libvlc_audio_get_mute"] = Export(&GetMute);
+    engine.exports["libvlc_audio_set_mute"] = Export(&SetMute);
+    engine.exports["libvlc_video_set_marquee_string"] = Export(&MarqueeString);
+    engine.exports["libvlc_video_set_marquee_int"] = Export(&MarqueeInt);
 }
 
 // --- the fake host -----------------------------------------------------------------
@@ -225,8 +287,14 @@ public:
         posted.push_back(event);
     }
     void ClearClientArea() override { Log("ClearClientArea"); }
+    bool FullScreenShown() override { return fullScreen; }
+    void SetFullScreen(bool on) override {
+        Log(std::string("SetFullScreen ") + (on ? "on" : "off"));
+        fullScreen = on;
+    }
 
     std::vector<PlayerEvent> posted;
+    bool fullScreen = false;
 };
 
 // --- fixture -------------------------------------------------------------------------
@@ -785,6 +853,251 @@ TEST_F(MainFormTest, OlderEnginesGiveLessFeedback) {
     platform.calls.clear();
     Deliver();
     EXPECT_EQ(Logged(), Calls{"ClearClientArea"});
+}
+
+// --- keys and the mouse ---------------------------------------------------------------
+
+struct KeyCase {
+    const char* name;
+    FormKey key;
+    bool shift = false;
+    Script answers;  // the player's answers; its log is the test's
+    libvlc_state_t state = libvlc_Playing;
+    Calls calls{};  // after the key
+};
+
+void PrintTo(const KeyCase& key, std::ostream* out) { *out << key.name; }
+
+Script With(void (*change)(Script&)) {
+    Script answers;
+    change(answers);
+    return answers;
+}
+
+// The text on the video: the marquee's text, top left, for 1.5 s, enabled.
+Calls Text(const std::string& text) {
+    return {"marquee player1 1 " + text, "marquee player1 4 5", "marquee player1 7 1500",
+            "marquee player1 0 1"};
+}
+
+Calls Seeks(corvane::libvlc_time_t to, const std::string& text) {
+    return Join({"libvlc_media_player_is_seekable player1", "libvlc_media_player_get_time player1",
+                 "libvlc_media_player_get_length player1",
+                 "libvlc_media_player_set_time player1 " + std::to_string(to)},
+                Text(text));
+}
+
+class MainFormKeyTest : public MainFormTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// With a player, each key asks the engine what it needs and changes one thing.
+TEST_P(MainFormKeyTest, GivesTheEngineCalls) {
+    Create();
+    Open(u"/clip.mp4");
+    Script answers = GetParam().answers;
+    answers.log = script.log;
+    answers.names = script.names;
+    answers.states = {GetParam().state};
+    script = answers;
+    platform.calls.clear();
+
+    form.FormKeyDown(nullptr, GetParam().key, GetParam().shift);
+    EXPECT_EQ(Logged(), GetParam().calls);
+    EXPECT_EQ(CurrentState(), State::PlayerPresent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainFormKeyTest,
+    ::testing::Values(
+        KeyCase{
+            "SpacePauses",
+            FormKey::Space,
+            false,
+            {},
+            libvlc_Playing,
+            Join({"libvlc_media_player_can_pause player1", "libvlc_media_player_get_state player1",
+                  "libvlc_media_player_set_pause player1 1"},
+                 Text("Paused"))},
+        KeyCase{
+            "SpaceResumes",
+            FormKey::Space,
+            false,
+            {},
+            libvlc_Paused,
+            Join({"libvlc_media_player_can_pause player1", "libvlc_media_player_get_state player1",
+                  "libvlc_media_player_set_pause player1 0"},
+                 Text("Playing"))},
+        KeyCase{"SpaceWhileOpening",
+                FormKey::Space,
+                false,
+                {},
+                libvlc_Opening,
+                {"libvlc_media_player_can_pause player1", "libvlc_media_player_get_state player1"}},
+        KeyCase{"SpaceAtTheEnd",
+                FormKey::Space,
+                false,
+                {},
+                libvlc_Ended,
+                {"libvlc_media_player_can_pause player1", "libvlc_media_player_get_state player1"}},
+        KeyCase{"SpaceOnAMediaThatCannotPause",
+                FormKey::Space,
+                false,
+                With([](Script& s) { s.canPause = 0; }),
+                libvlc_Playing,
+                {"libvlc_media_player_can_pause player1"}},
+        KeyCase{"RightSeeks10s", FormKey::Right, false, {}, {}, Seeks(40'000, "00:40 / 03:10")},
+        KeyCase{"LeftSeeks10s", FormKey::Left, false, {}, {}, Seeks(20'000, "00:20 / 03:10")},
+        KeyCase{"ShiftRightStopsAtTheEnd",
+                FormKey::Right,
+                true,
+                With([](Script& s) { s.time = 150'000; }),
+                {},
+                Seeks(190'000, "03:10 / 03:10")},
+        KeyCase{"ShiftLeftStopsAtTheStart", FormKey::Left, true, {}, {}, Seeks(0, "00:00 / 03:10")},
+        KeyCase{"UnknownLengthNoEnd",
+                FormKey::Right,
+                true,
+                With([](Script& s) { s.length = 0; }),
+                {},
+                Seeks(90'000, "01:30")},
+        KeyCase{"HoursFromAnHourOn",
+                FormKey::Right,
+                false,
+                With([](Script& s) {
+                    s.time = 3'590'000;
+                    s.length = 3'700'000;
+                }),
+                {},
+                Seeks(3'600'000, "1:00:00 / 1:01:40")},
+        KeyCase{"NotSeekable",
+                FormKey::Right,
+                false,
+                With([](Script& s) { s.seekable = 0; }),
+                {},
+                {"libvlc_media_player_is_seekable player1"}},
+        KeyCase{
+            "NoTimeYet",
+            FormKey::Left,
+            false,
+            With([](Script& s) { s.time = -1; }),
+            {},
+            {"libvlc_media_player_is_seekable player1", "libvlc_media_player_get_time player1"}},
+        KeyCase{"UpRaisesTheVolume",
+                FormKey::Up,
+                false,
+                {},
+                {},
+                Join({"libvlc_audio_get_volume player1", "libvlc_audio_set_volume player1 60"},
+                     Text("Volume 60 %"))},
+        KeyCase{"UpStopsAt100",
+                FormKey::Up,
+                false,
+                With([](Script& s) { s.volume = 95; }),
+                {},
+                Join({"libvlc_audio_get_volume player1", "libvlc_audio_set_volume player1 100"},
+                     Text("Volume 100 %"))},
+        KeyCase{"DownStopsAt0",
+                FormKey::Down,
+                false,
+                With([](Script& s) { s.volume = 5; }),
+                {},
+                Join({"libvlc_audio_get_volume player1", "libvlc_audio_set_volume player1 0"},
+                     Text("Volume 0 %"))},
+        KeyCase{"NoAudioOutputNoVolume",
+                FormKey::Down,
+                false,
+                With([](Script& s) { s.volume = -1; }),
+                {},
+                {"libvlc_audio_get_volume player1"}},
+        KeyCase{"MMutes",
+                FormKey::M,
+                false,
+                {},
+                {},
+                Join({"libvlc_audio_get_mute player1", "libvlc_audio_set_mute player1 1"},
+                     Text("Muted"))},
+        KeyCase{"MGivesTheSoundBack",
+                FormKey::M,
+                false,
+                With([](Script& s) { s.mute = 1; }),
+                {},
+                Join({"libvlc_audio_get_mute player1", "libvlc_audio_set_mute player1 0"},
+                     Text("Sound on"))},
+        KeyCase{"NoAudioOutputNoMute",
+                FormKey::M,
+                false,
+                With([](Script& s) { s.mute = -1; }),
+                {},
+                {"libvlc_audio_get_mute player1"}},
+        KeyCase{"FFillsTheScreen", FormKey::F, false, {}, {}, {"SetFullScreen on"}},
+        KeyCase{"F11FillsTheScreen", FormKey::F11, false, {}, {}, {"SetFullScreen on"}},
+        KeyCase{"EscapeOnlyLeavesFullScreen", FormKey::Escape, false, {}, {}, {}}),
+    [](const ::testing::TestParamInfo<KeyCase>& test) { return std::string(test.param.name); });
+
+constexpr FormKey AllKeys[] = {FormKey::Space, FormKey::Left, FormKey::Right,
+                               FormKey::Up,    FormKey::Down, FormKey::M,
+                               FormKey::F,     FormKey::F11,  FormKey::Escape};
+
+void PressEveryKey(TMainForm& form) {
+    for (const FormKey key : AllKeys) {
+        form.FormKeyDown(nullptr, key, false);
+        form.FormKeyDown(nullptr, key, true);
+    }
+    form.ClientAreaDblClick(nullptr);
+}
+
+// Nothing opened yet, or no engine at all: nothing happens and nothing shows.
+TEST_F(MainFormTest, WithoutAPlayerKeysAndClicksDoNothing) {
+    Create();
+    PressEveryKey(form);
+    EXPECT_EQ(Logged(), Calls{});
+
+    script.instanceFails = true;
+    TMainForm noEngine(host);
+    noEngine.FormCreate(nullptr);
+    ASSERT_EQ(TMainFormProbe::Engine(noEngine), nullptr);
+    platform.calls.clear();
+    PressEveryKey(noEngine);
+    EXPECT_EQ(Logged(), Calls{});
+}
+
+// Before 1.1.1 the engine cannot be told to pause: Space does nothing, and
+// never shows the stand-in's box. The other keys work as on 3.0.
+TEST_F(MainFormTest, OnAnEngineTooOldForPausingSpaceDoesNothing) {
+    SetEngineVersion("1.1.0");
+    Create();
+    Open(u"/clip.mp4");
+    platform.calls.clear();
+    form.FormKeyDown(nullptr, FormKey::Space, false);
+    EXPECT_EQ(Logged(), Calls{});
+
+    form.FormKeyDown(nullptr, FormKey::Right, false);
+    EXPECT_EQ(Logged(), Seeks(40'000, "00:40 / 03:10"));
+}
+
+// F, F11 or a double click go to fullscreen and back; Esc only comes back.
+// Coming back works also once the player has gone, as the menu is hidden.
+TEST_F(MainFormTest, FullScreenAndBack) {
+    Create();
+    Open(u"/clip.mp4");
+    platform.calls.clear();
+    form.ClientAreaDblClick(nullptr);
+    form.ClientAreaDblClick(nullptr);
+    form.FormKeyDown(nullptr, FormKey::F11, false);
+    form.FormKeyDown(nullptr, FormKey::F, false);
+    form.FormKeyDown(nullptr, FormKey::F, false);
+    form.FormKeyDown(nullptr, FormKey::Escape, false);
+    form.FormKeyDown(nullptr, FormKey::Escape, false);
+    EXPECT_EQ(Logged(), (Calls{"SetFullScreen on", "SetFullScreen off", "SetFullScreen on",
+                               "SetFullScreen off", "SetFullScreen on", "SetFullScreen off"}));
+
+    form.FormKeyDown(nullptr, FormKey::F, false);
+    script.mediaFails = true;
+    form.FormDropFiles(nullptr, {u"/gone.mp4"});
+    ASSERT_EQ(CurrentState(), State::EngineReady);
+    platform.calls.clear();
+    form.FormKeyDown(nullptr, FormKey::F, false);
+    form.FormKeyDown(nullptr, FormKey::F, false);
+    EXPECT_EQ(Logged(), Calls{"SetFullScreen off"});
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #
 #   DemoCorvaneTest.sh SCENARIO WORK_DIR PLAYER_EXE PROBE_EXE [REGISTRY_FILE [DROP_FILES]]
 #
-# SCENARIO: no-engine, engine-1.0, engine-2.1, command-line, drop or
-# error-event; REGISTRY_FILE registers the engine; DROP_FILES is the host's
+# SCENARIO: no-engine, engine-1.0, engine-2.1, command-line, drop,
+# error-event or keys; REGISTRY_FILE registers the engine; DROP_FILES is the host's
 # drag-and-drop source (tests/e2e/DropFiles.cpp). WORK_DIR receives the stub
 # engine's call log and, when a step fails, a screenshot of the screen.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
@@ -206,6 +206,58 @@ case $scenario in
         choose_clip
         answer_box "$error_caption" "Cannot play clip.mp4: the engine could not open or read it."
         close_and_wait menu
+        ;;
+    keys)
+        # The player's keys reach the form: the stub answers 0 to every
+        # question, so Space finds a media that cannot pause, Right one that
+        # cannot seek, while Up sets a volume and M mutes, each with its text
+        # on the video. F, a double click and Esc: the window fills the
+        # screen, borderless, without its menu and topmost, and returns as it
+        # was; closed while it fills the screen, the player ends cleanly.
+        check_main_window
+        menu_file Open
+        choose_clip
+        wait_for 30 "the engine got no libvlc_media_release" logged libvlc_media_release
+        wait_for 30 "the main window never got the focus back" focus_titled "$window_caption"
+        : >"$log"
+        xdotool key space Right Up m
+        marquee=(libvlc_video_set_marquee_string libvlc_video_set_marquee_int
+            libvlc_video_set_marquee_int libvlc_video_set_marquee_int)
+        muted() { [ "$(grep -c marquee "$log")" = 8 ]; }
+        wait_for 10 "no text on the video after M" muted
+        expect_log libvlc_media_player_can_pause libvlc_media_player_is_seekable \
+            libvlc_audio_get_volume libvlc_audio_set_volume "${marquee[@]}" \
+            libvlc_audio_get_mute libvlc_audio_set_mute "${marquee[@]}"
+
+        read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+        full_screen() {
+            window_probe main "$(windows_path "$player")" >"$work/probe.txt" &&
+                [ "$(value "$work/probe.txt" frame)" = "0,0,$screen_width,$screen_height" ]
+        }
+        as_before() {
+            window_probe main "$(windows_path "$player")" >"$work/probe.txt" &&
+                [ "$(value "$work/probe.txt" frame)" = "$window_frame" ]
+        }
+        double_click() { xdotool mousemove "${client_centre%,*}" "${client_centre#*,}" click --repeat 2 --delay 80 1; }
+        press() { if [ "$1" = double-click ]; then double_click; else xdotool key "$1"; fi; }
+        for way in f,f f,Escape double-click,double-click; do
+            press "${way%,*}"
+            wait_for 10 "${way%,*}: the window does not fill the screen" full_screen
+            expect overlapped 0
+            expect menubar 0
+            expect topmost 1
+            press "${way#*,}"
+            wait_for 10 "${way#*,}: the window is not as it was" as_before
+            expect overlapped 1
+            expect menubar 1
+            expect topmost 0
+        done
+        xdotool key F11
+        wait_for 10 "F11: the window does not fill the screen" full_screen
+        : >"$log"
+        close_and_wait window
+        expect_log libvlc_media_player_stop libvlc_media_player_get_state \
+            libvlc_media_player_release libvlc_release
         ;;
     *)
         fail "unknown scenario"

@@ -91,6 +91,7 @@ int ProbeMain(const char* player) {
     const LONG style = GetWindowLongA(main, GWL_STYLE);
     std::printf("overlapped=%d\n", (style & WS_OVERLAPPEDWINDOW) == WS_OVERLAPPEDWINDOW);
     std::printf("clipchildren=%d\n", (style & WS_CLIPCHILDREN) != 0);
+    std::printf("topmost=%d\n", (GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
 
     RECT client;
     GetClientRect(main, &client);
