@@ -1,0 +1,25 @@
+// Storage for the binding's process-wide state, so that the binding serves
+// every caller, global constructors and destructors of other modules
+// included: constant-initialised, so in place before any dynamic
+// initialisation runs, and never destroyed, so still usable after main has
+// returned and the exit handlers run.
+#pragma once
+
+namespace corvane::detail {
+
+template <typename T>
+union Lasting {
+    constexpr Lasting() : value() {}
+    ~Lasting() {}  // deliberately leaves `value` alone: it outlives every exit handler
+    T value;
+};
+
+// An object made on the first call and never destroyed, for types that
+// cannot be constant-initialised.
+template <typename T>
+T& LastingInstance() {
+    static T* const instance = new T();
+    return *instance;
+}
+
+}  // namespace corvane::detail
