@@ -154,13 +154,34 @@ bool IsKeyOrBelow(std::string_view candidate, std::string_view key) {
            (candidate.size() == key.size() || candidate[key.size()] == '\\');
 }
 
+// The names below a key ("key\..." in any case) are one run of the map's
+// order, from "key\" up to "key]": the comparison folds letters only, and
+// ']' is the byte after '\'. So a key and its subkeys are found with a few
+// searches, never by going through every key.
+std::string KeyThen(std::string_view key, char next) {
+    std::string name(key);
+    name += next;
+    return name;
+}
+
 void DeleteKey(RegistryKeys& keys, std::string_view key) {
-    std::erase_if(keys, [key](const auto& entry) { return IsKeyOrBelow(entry.first, key); });
+    if (const auto found = keys.find(key); found != keys.end()) keys.erase(found);
+    keys.erase(keys.lower_bound(KeyThen(key, '\\')), keys.lower_bound(KeyThen(key, ']')));
 }
 
 }  // namespace
 
 bool CaseInsensitiveLess::operator()(std::string_view left, std::string_view right) const {
+    // Bytes that are equal are equal folded too: the run they share, most of
+    // two key paths, is skipped without folding.
+    const std::size_t shared = std::min(left.size(), right.size());
+    const auto differ = static_cast<std::size_t>(
+        std::mismatch(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(shared),
+                      right.begin())
+            .first -
+        left.begin());
+    left.remove_prefix(differ);
+    right.remove_prefix(differ);
     return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
                                         [](char a, char b) {
                                             return static_cast<unsigned char>(FoldCase(a)) <
@@ -220,13 +241,10 @@ RegistryKeys ParseRegistryFile(std::string_view bytes) {
 }
 
 std::optional<RegistryValues> FindKey(const RegistryKeys& keys, std::string_view path) {
-    std::optional<RegistryValues> found;
-    for (const auto& [name, values] : keys) {
-        if (!IsKeyOrBelow(name, path)) continue;
-        if (name.size() == path.size()) return values;
-        found.emplace();
-    }
-    return found;
+    if (const auto found = keys.find(path); found != keys.end()) return found->second;
+    const auto below = keys.lower_bound(KeyThen(path, '\\'));
+    if (below != keys.end() && IsKeyOrBelow(below->first, path)) return RegistryValues{};
+    return std::nullopt;
 }
 
 }  // namespace corvane
