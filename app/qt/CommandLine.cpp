@@ -19,6 +19,21 @@ constexpr int UsageError = 2;
     std::exit(UsageError);
 }
 
+// Qt names an unknown option without its dashes. One given with a single
+// dash is most likely a file whose name begins with '-': it is named whole,
+// with the way to play such a file.
+QString ParseError(const QCommandLineParser& parser, const QStringList& arguments) {
+    for (const QString& name : parser.unknownOptionNames()) {
+        const QString argument = '-' + name;
+        if (arguments.contains(argument))
+            return QString(
+                       "Unknown option '%1'. To play a file whose name begins with '-', "
+                       "put '--' before it: %2 -- %1")
+                .arg(argument, QCoreApplication::applicationName());
+    }
+    return parser.errorText();
+}
+
 }  // namespace
 
 QString FileFromCommandLine() {
@@ -31,10 +46,15 @@ QString FileFromCommandLine() {
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument("file", "The media file to play.", "[file]");
 
-    if (!parser.parse(QCoreApplication::arguments())) Refuse(parser.errorText());
+    // -dash.mp4 is one unknown option, not seven single-letter ones.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!parser.parse(arguments)) Refuse(ParseError(parser, arguments));
     if (parser.isSet(help)) parser.showHelp(0);
     if (parser.isSet(version)) parser.showVersion();
     const QStringList files = parser.positionalArguments();
+    if (files.size() == 1 && files.front().isEmpty()) Refuse("no file name given");
     if (files.size() > 1)
         Refuse(QString("one file at a time, not %1: %2").arg(files.size()).arg(files.join(' ')));
     // The full path, as the open dialog gives it.

@@ -5,7 +5,7 @@
 
 // Reads the command line that the application object was given. --help and
 // --version print to standard output and end the process with status 0; an
-// unknown option or more than one file is named on standard error and ends
-// it with status 2. Otherwise returns the file's absolute path, or an empty
+// unknown option, an empty file name or more than one file is named on
+// standard error and ends it with status 2. Otherwise returns the file's absolute path, or an empty
 // text when none was given.
 QString FileFromCommandLine();
