@@ -1,8 +1,8 @@
 #include "CommandLine.h"
+#include "LocalFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -34,9 +34,16 @@ QString ParseError(const QCommandLineParser& parser, const QStringList& argument
     return parser.errorText();
 }
 
+// The bytes of the argument that Qt decoded to `argument`.
+QByteArray ArgumentBytes(const QString& argument, int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]) == argument) return argv[i];
+    return argument.toLocal8Bit();
+}
+
 }  // namespace
 
-QString FileFromCommandLine() {
+QString FileFromCommandLine(int argc, const char* const* argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Plays a media file in a window.");
     // Not addHelpOption(): its --help-all offers Qt's own options, which this
@@ -57,6 +64,8 @@ QString FileFromCommandLine() {
     if (files.size() == 1 && files.front().isEmpty()) Refuse("no file name given");
     if (files.size() > 1)
         Refuse(QString("one file at a time, not %1: %2").arg(files.size()).arg(files.join(' ')));
-    // The full path, as the open dialog gives it.
-    return files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
+    if (files.isEmpty()) return {};
+    // The full path, as the open dialog gives it, made from the argument's
+    // own bytes: Qt's text of a name that is not UTF-8 has lost some.
+    return PathReaching(ArgumentBytes(files.front(), argc, argv));
 }

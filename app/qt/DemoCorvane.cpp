@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     QString file;
     {
         const QCoreApplication commandLine(argc, argv);
-        file = FileFromCommandLine();
+        file = FileFromCommandLine(argc, argv);
     }
 
     // glibc gives each new engine thread a malloc arena of its own and keeps
