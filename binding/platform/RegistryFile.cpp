@@ -4,6 +4,7 @@
 #include <corvane/TextConversion.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -172,21 +173,21 @@ void DeleteKey(RegistryKeys& keys, std::string_view key) {
 }  // namespace
 
 bool CaseInsensitiveLess::operator()(std::string_view left, std::string_view right) const {
-    // Bytes that are equal are equal folded too: the run they share, most of
-    // two key paths, is skipped without folding.
     const std::size_t shared = std::min(left.size(), right.size());
-    const auto differ = static_cast<std::size_t>(
-        std::mismatch(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(shared),
-                      right.begin())
-            .first -
-        left.begin());
-    left.remove_prefix(differ);
-    right.remove_prefix(differ);
-    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
-                                        [](char a, char b) {
-                                            return static_cast<unsigned char>(FoldCase(a)) <
-                                                   static_cast<unsigned char>(FoldCase(b));
-                                        });
+    std::size_t i = 0;
+    // Bytes that are equal are equal folded too: the run two names share,
+    // most of two key paths, is skipped eight bytes at a time.
+    for (std::uint64_t a = 0, b = 0; i + sizeof a <= shared; i += sizeof a) {
+        std::memcpy(&a, left.data() + i, sizeof a);
+        std::memcpy(&b, right.data() + i, sizeof b);
+        if (a != b) break;
+    }
+    for (; i < shared; ++i) {
+        const auto a = static_cast<unsigned char>(FoldCase(left[i]));
+        const auto b = static_cast<unsigned char>(FoldCase(right[i]));
+        if (a != b) return a < b;
+    }
+    return left.size() < right.size();
 }
 
 RegistryKeys ParseRegistryFile(std::string_view bytes) {
