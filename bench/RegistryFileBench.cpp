@@ -49,7 +49,13 @@ void Peer(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));
 }
 
+// From a few thousand pairs to a file of some 70 MB.
+void Pairs(benchmark::internal::Benchmark* bench) {
+    for (const std::int64_t pairs : {2500, 5000, 10000, 40000, 160000, 640000}) bench->Arg(pairs);
+    bench->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK(Reader)->RangeMultiplier(4)->Range(2500, 640000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Peer)->RangeMultiplier(4)->Range(2500, 640000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Reader)->Apply(Pairs);
+BENCHMARK(Peer)->Apply(Pairs);
