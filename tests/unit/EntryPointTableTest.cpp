@@ -347,6 +347,27 @@ TEST_F(EntryPointTableTest, ResetWithoutForceLeavesALoadedTableAlone) {
     EXPECT_EQ(EntryPointState(RowOf("libvlc_get_version")), SlotState::Null);
 }
 
+// What the reset's documentation promises: the state says usable, the table
+// is empty, a load does nothing, and with EngineHandle cleared one fills it again.
+TEST_F(EntryPointTableTest, AForcedResetAfterALoadEmptiesOnlyTheTable) {
+    Load("2.1.0");
+    ASSERT_EQ(EngineLastError, "");
+    void* const handle = EngineHandle;
+    ResetEntryPoints(true);
+    EXPECT_EQ(EngineHandle, handle);
+    EXPECT_EQ(EngineLastError, "");
+    EXPECT_EQ(EntryPointState(RowOf("libvlc_new")), SlotState::Null);
+    LoadEngineLibrary("C:\\vlc");
+    EXPECT_EQ(EntryPointState(RowOf("libvlc_new")), SlotState::Null) << "a load does nothing";
+
+    EngineHandle = nullptr;
+    LoadEngineLibrary("C:\\vlc");
+    EXPECT_EQ(EngineHandle, handle);
+    EXPECT_EQ(EngineLastError, "");
+    for (std::size_t i = 0; i < EntryPointCount(); ++i)
+        EXPECT_EQ(EntryPointState(i), SlotState::Engine) << EntryPointName(i);
+}
+
 // --- gated resolution: group boundaries -------------------------------------------------
 
 struct BoundaryCase {
