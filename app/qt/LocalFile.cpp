@@ -46,8 +46,7 @@ QString PathReaching(const QByteArray& name) {
     const std::unique_ptr<char, decltype(&std::free)> full(realpath(name.constData(), nullptr),
                                                            &std::free);
     if (full == nullptr) return QFileInfo(decoded).absoluteFilePath();  // no such file
-    const QByteArray target(full.get());
-    const QString link = LinkTo(target, QFileInfo(QFile::decodeName(target)).fileName());
+    const QString link = LinkTo(full.get(), QFileInfo(decoded).fileName());
     return link.isEmpty() ? QFileInfo(decoded).absoluteFilePath() : link;
 }
 
