@@ -15,16 +15,15 @@
 namespace corvane {
 
 // --- binding state ------------------------------------------------------------
-// All constant-initialised (std::string's default constructor is constexpr),
-// so the state is in place before any dynamic initialisation runs, and the
+// In place before any other initialisation runs (see Lasting.h), and the
 // texts are never destroyed, so a caller after main still finds them.
 
 namespace {
 
-constinit detail::Lasting<std::string> engineDirectory;
-constinit detail::Lasting<std::string> engineFileName;
-constinit detail::Lasting<std::string> engineVersionText;
-constinit detail::Lasting<std::string> engineLastError;
+CORVANE_LASTING detail::Lasting<std::string> engineDirectory;
+CORVANE_LASTING detail::Lasting<std::string> engineFileName;
+CORVANE_LASTING detail::Lasting<std::string> engineVersionText;
+CORVANE_LASTING detail::Lasting<std::string> engineLastError;
 
 }  // namespace
 

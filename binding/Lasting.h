@@ -5,6 +5,17 @@
 // returned and the exit handlers run.
 #pragma once
 
+// Marks a Lasting object. GCC constant-initialises it (std::string's default
+// constructor is constexpr in libstdc++ 12 and mingw-w64's). Clang 14 cannot
+// evaluate libstdc++'s constructor at compile time; there the object is
+// initialised at the first priority, before every other constructor of the
+// program (constructor functions included) and of the libraries linked in.
+#if defined(__clang__)
+#define CORVANE_LASTING __attribute__((init_priority(101)))
+#else
+#define CORVANE_LASTING constinit
+#endif
+
 namespace corvane::detail {
 
 template <typename T>

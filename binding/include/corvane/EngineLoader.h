@@ -6,9 +6,10 @@
 /// thread, before any other thread reads the state or calls through the
 /// table. Afterwards the state is only read and may be read from any thread.
 ///
-/// The state needs no dynamic initialisation and is never destroyed: the
-/// binding may be used at any point of the program's life, from a global
-/// constructor before main to a global destructor after it.
+/// The state is in place before any other initialisation of the program runs
+/// and is never destroyed: the binding may be used at any point of the
+/// program's life, from a global constructor before main to a global
+/// destructor after it.
 #pragma once
 
 #include <corvane/Export.h>
