@@ -8,6 +8,7 @@
 
 #include "EngineInstallation.h"
 #include "EntryPointRows.h"
+#include "Lasting.h"
 #include "NewerEntryPointRows.h"
 
 #include <cstring>
@@ -15,21 +16,29 @@
 namespace corvane {
 
 // --- binding state ------------------------------------------------------------
-// All constant-initialised (std::string's default constructor is constexpr),
-// so the state is in place before any dynamic initialisation runs.
+// In place before any other initialisation runs (see Lasting.h), and the
+// texts are never destroyed, so a caller after main still finds them.
 
-void* EngineHandle = nullptr;
-std::string EngineDirectory;
-std::string EngineFileName;
-std::string EngineVersionText;
-std::int32_t EngineVersion = 0;
-std::string EngineLastError;
+namespace {
+
+CORVANE_LASTING detail::Lasting<std::string> engineDirectory;
+CORVANE_LASTING detail::Lasting<std::string> engineFileName;
+CORVANE_LASTING detail::Lasting<std::string> engineVersionText;
+CORVANE_LASTING detail::Lasting<std::string> engineLastError;
+
+}  // namespace
+
+constinit void* EngineHandle = nullptr;
+constinit std::string& EngineDirectory = engineDirectory.value;
+constinit std::string& EngineFileName = engineFileName.value;
+constinit std::string& EngineVersionText = engineVersionText.value;
+constinit std::int32_t EngineVersion = 0;
+constinit std::string& EngineLastError = engineLastError.value;
 
 namespace {
 
 // Binding end: empties the four texts; EngineHandle and EngineVersion stay,
-// and the library is not unloaded. Declared after the texts in this file and
-// constant-initialised like them, so it is destroyed before they are.
+// and the library is not unloaded. The texts stay usable afterwards.
 struct BindingFinalization {
     constexpr BindingFinalization() = default;
     ~BindingFinalization() {

@@ -3,16 +3,14 @@
 #include <corvane/MessagePresenter.h>
 #include <corvane/Platform.h>
 
+#include "Lasting.h"
+
 #include <utility>
 
 namespace corvane {
 namespace {
 
-// A function's static: in place before any dynamic initialisation runs.
-MessagePresenter& InstalledPresenter() {
-    static MessagePresenter presenter;
-    return presenter;
-}
+MessagePresenter& InstalledPresenter() { return detail::LastingInstance<MessagePresenter>(); }
 
 }  // namespace
 
@@ -24,7 +22,8 @@ void ReportMissingVersion(const std::string& name, const std::string& version) {
     // Modal, no owner, an error icon and one OK button (Platform::ShowErrorBox,
     // or the application's presenter); the answer is not looked at.
     const std::string text = name + " require libvlc " + version;
-    if (const MessagePresenter& presenter = InstalledPresenter()) {
+    // A copy: the presenter may replace or remove itself while it runs.
+    if (const MessagePresenter presenter = InstalledPresenter()) {
         presenter("libvlc", text);
     } else {
         CurrentPlatform().ShowErrorBox("libvlc", text);

@@ -1,8 +1,8 @@
 #include "CommandLine.h"
+#include "LocalFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -32,9 +32,31 @@ constexpr const char* Description =
     std::exit(UsageError);
 }
 
+// Qt names an unknown option without its dashes. One given with a single
+// dash is most likely a file whose name begins with '-': it is named whole,
+// with the way to play such a file.
+QString ParseError(const QCommandLineParser& parser, const QStringList& arguments) {
+    for (const QString& name : parser.unknownOptionNames()) {
+        const QString argument = '-' + name;
+        if (arguments.contains(argument))
+            return QString(
+                       "Unknown option '%1'. To play a file whose name begins with '-', "
+                       "put '--' before it: %2 -- %1")
+                .arg(argument, QCoreApplication::applicationName());
+    }
+    return parser.errorText();
+}
+
+// The bytes of the argument that Qt decoded to `argument`.
+QByteArray ArgumentBytes(const QString& argument, int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]) == argument) return argv[i];
+    return argument.toLocal8Bit();
+}
+
 }  // namespace
 
-QString FileFromCommandLine() {
+QString FileFromCommandLine(int argc, const char* const* argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(Description);
     // Not addHelpOption(): its --help-all offers Qt's own options, which this
@@ -44,12 +66,19 @@ QString FileFromCommandLine() {
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument("file", "The media file to play.", "[file]");
 
-    if (!parser.parse(QCoreApplication::arguments())) Refuse(parser.errorText());
+    // -dash.mp4 is one unknown option, not seven single-letter ones.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!parser.parse(arguments)) Refuse(ParseError(parser, arguments));
     if (parser.isSet(help)) parser.showHelp(0);
     if (parser.isSet(version)) parser.showVersion();
     const QStringList files = parser.positionalArguments();
+    if (files.size() == 1 && files.front().isEmpty()) Refuse("no file name given");
     if (files.size() > 1)
         Refuse(QString("one file at a time, not %1: %2").arg(files.size()).arg(files.join(' ')));
-    // The full path, as the open dialog gives it.
-    return files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
+    if (files.isEmpty()) return {};
+    // The full path, as the open dialog gives it, made from the argument's
+    // own bytes: Qt's text of a name that is not UTF-8 has lost some.
+    return PathReaching(ArgumentBytes(files.front(), argc, argv));
 }

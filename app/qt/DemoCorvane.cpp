@@ -1,6 +1,7 @@
 // DemoCorvane on Linux: the application, its one window and the message loop.
 #include "CommandLine.h"
 #include "CriticalBox.h"
+#include "ExitGuard.h"
 #include "QtMainForm.h"
 
 #include <corvane/MessagePresenter.h>
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
     QString file;
     if (argc > 1) {
         const QCoreApplication commandLine(argc, argv);
-        file = FileFromCommandLine();
+        file = FileFromCommandLine(argc, argv);
     }
 
     // glibc gives each new engine thread a malloc arena of its own and keeps
@@ -73,6 +74,7 @@ int main(int argc, char* argv[]) {
     // FormCreate loads the engine and creates its instance. The form is
     // destroyed (FormDestroy) before the application, and both before the
     // binding's state at the process's end.
+    const ExitGuard exitGuard;  // outlives the window, and with it the engine
     QtMainForm mainForm;
     mainForm.show();
     // Played once the message loop runs, as if chosen in File > Open.

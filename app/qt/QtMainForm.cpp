@@ -1,6 +1,7 @@
 #include "QtMainForm.h"
 
 #include "CriticalBox.h"
+#include "LocalFile.h"
 #include "WindowDescription.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -33,7 +35,7 @@ constexpr QSize StoredOuterSize(window_description::Width, window_description::H
 std::vector<std::u16string> LocalFiles(const QMimeData& data) {
     std::vector<std::u16string> files;
     for (const QUrl& url : data.urls())
-        if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdU16String());
+        if (url.isLocalFile()) files.push_back(PathReaching(url).toStdU16String());
     return files;
 }
 
@@ -125,7 +127,9 @@ void QtMainForm::OpenFileLater(const QString& path) {
 }
 
 void QtMainForm::dragEnterEvent(QDragEnterEvent* event) {
-    if (!LocalFiles(*event->mimeData()).empty()) event->acceptProposedAction();
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); }))
+        event->acceptProposedAction();
 }
 
 void QtMainForm::dropEvent(QDropEvent* event) {

@@ -1,6 +1,7 @@
 #include "PosixSystemPlatform.h"
 
 #include "EngineInstallation.h"
+#include "Lasting.h"
 #include "RegistryFile.h"
 
 #include <corvane/TextConversion.h>
@@ -349,9 +350,6 @@ std::string PosixSystemPlatform::WideToAnsi(const std::u16string& text) {
     return result;
 }
 
-Platform& SystemPlatform() {
-    static PosixSystemPlatform platform;
-    return platform;
-}
+Platform& SystemPlatform() { return detail::LastingInstance<PosixSystemPlatform>(); }
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include <corvane/TextConversion.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -154,18 +155,39 @@ bool IsKeyOrBelow(std::string_view candidate, std::string_view key) {
            (candidate.size() == key.size() || candidate[key.size()] == '\\');
 }
 
+// The names below a key ("key\..." in any case) are one run of the map's
+// order, from "key\" up to "key]": the comparison folds letters only, and
+// ']' is the byte after '\'. So a key and its subkeys are found with a few
+// searches, never by going through every key.
+std::string KeyThen(std::string_view key, char next) {
+    std::string name(key);
+    name += next;
+    return name;
+}
+
 void DeleteKey(RegistryKeys& keys, std::string_view key) {
-    std::erase_if(keys, [key](const auto& entry) { return IsKeyOrBelow(entry.first, key); });
+    if (const auto found = keys.find(key); found != keys.end()) keys.erase(found);
+    keys.erase(keys.lower_bound(KeyThen(key, '\\')), keys.lower_bound(KeyThen(key, ']')));
 }
 
 }  // namespace
 
 bool CaseInsensitiveLess::operator()(std::string_view left, std::string_view right) const {
-    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
-                                        [](char a, char b) {
-                                            return static_cast<unsigned char>(FoldCase(a)) <
-                                                   static_cast<unsigned char>(FoldCase(b));
-                                        });
+    const std::size_t shared = std::min(left.size(), right.size());
+    std::size_t i = 0;
+    // Bytes that are equal are equal folded too: the run two names share,
+    // most of two key paths, is skipped eight bytes at a time.
+    for (std::uint64_t a = 0, b = 0; i + sizeof a <= shared; i += sizeof a) {
+        std::memcpy(&a, left.data() + i, sizeof a);
+        std::memcpy(&b, right.data() + i, sizeof b);
+        if (a != b) break;
+    }
+    for (; i < shared; ++i) {
+        const auto a = static_cast<unsigned char>(FoldCase(left[i]));
+        const auto b = static_cast<unsigned char>(FoldCase(right[i]));
+        if (a != b) return a < b;
+    }
+    return left.size() < right.size();
 }
 
 RegistryKeys ParseRegistryFile(std::string_view bytes) {
@@ -220,13 +242,10 @@ RegistryKeys ParseRegistryFile(std::string_view bytes) {
 }
 
 std::optional<RegistryValues> FindKey(const RegistryKeys& keys, std::string_view path) {
-    std::optional<RegistryValues> found;
-    for (const auto& [name, values] : keys) {
-        if (!IsKeyOrBelow(name, path)) continue;
-        if (name.size() == path.size()) return values;
-        found.emplace();
-    }
-    return found;
+    if (const auto found = keys.find(path); found != keys.end()) return found->second;
+    const auto below = keys.lower_bound(KeyThen(path, '\\'));
+    if (below != keys.end() && IsKeyOrBelow(below->first, path)) return RegistryValues{};
+    return std::nullopt;
 }
 
 }  // namespace corvane

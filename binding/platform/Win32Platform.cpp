@@ -3,6 +3,7 @@
 #include <corvane/Platform.h>
 
 #include "EngineInstallation.h"
+#include "Lasting.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -132,9 +133,6 @@ public:
 
 }  // namespace
 
-Platform& SystemPlatform() {
-    static Win32Platform platform;
-    return platform;
-}
+Platform& SystemPlatform() { return detail::LastingInstance<Win32Platform>(); }
 
 }  // namespace corvane

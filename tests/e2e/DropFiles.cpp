@@ -12,15 +12,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <thread>
 
 namespace {
 
 constexpr long OurVersion = 5;
 constexpr int TimeoutSeconds = 10;
+constexpr std::chrono::milliseconds LeaveGrace{300};
 
 Display* display;
 Atom Intern(const char* name) { return XInternAtom(display, name, False); }
@@ -119,6 +122,10 @@ int main(int argc, char* argv[]) {
         if (event.type == ClientMessage && event.xclient.message_type == status && !dropped) {
             if ((event.xclient.data.l[1] & 1) == 0) {
                 Send(target, leave, static_cast<long>(source), 0, 0, 0, 0);
+                // The leave has no answer: the source stays a moment, so that
+                // the window ends this drag before the next one starts.
+                XSync(display, False);
+                std::this_thread::sleep_for(LeaveGrace);
                 return Fail("the window refused the drop");
             }
             Send(target, drop, static_cast<long>(source), 0, CurrentTime, 0, 0);
@@ -143,6 +150,7 @@ int main(int argc, char* argv[]) {
             XSendEvent(display, request.requestor, False, NoEventMask, &reply);
             XFlush(display);
         } else if (event.type == ClientMessage && event.xclient.message_type == finished) {
+            XSync(display, False);  // every message sent has reached the server
             return 0;
         }
     }

@@ -22,6 +22,9 @@ answers 0 '^Usage: .*DemoCorvane \[options\] \[file\]$' --help
 answers 0 '^DemoCorvane [0-9]+\.[0-9]+\.[0-9]+$' --version
 answers 2 "^DemoCorvane: Unknown option 'loud'\.$" --loud
 answers 2 '^DemoCorvane: one file at a time, not 2: a\.mp4 b\.mp4$' a.mp4 b.mp4
+answers 2 '^DemoCorvane: no file name given$' ""
+answers 2 "^DemoCorvane: Unknown option '-dash\.mp4'\. .*put '--' before it: DemoCorvane -- -dash\.mp4$" -dash.mp4
+answers 0 '^Usage: .*DemoCorvane \[options\] \[file\]$' -h
 
 given="$work/clips/given ü.y4m"
 given_bars=(FF0000 00FF00 0000FF FFFFFF)

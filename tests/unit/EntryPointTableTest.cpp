@@ -347,6 +347,27 @@ TEST_F(EntryPointTableTest, ResetWithoutForceLeavesALoadedTableAlone) {
     EXPECT_EQ(EntryPointState(RowOf("libvlc_get_version")), SlotState::Null);
 }
 
+// What the reset's documentation promises: the state says usable, the table
+// is empty, a load does nothing, and with EngineHandle cleared one fills it again.
+TEST_F(EntryPointTableTest, AForcedResetAfterALoadEmptiesOnlyTheTable) {
+    Load("2.1.0");
+    ASSERT_EQ(EngineLastError, "");
+    void* const handle = EngineHandle;
+    ResetEntryPoints(true);
+    EXPECT_EQ(EngineHandle, handle);
+    EXPECT_EQ(EngineLastError, "");
+    EXPECT_EQ(EntryPointState(RowOf("libvlc_new")), SlotState::Null);
+    LoadEngineLibrary("C:\\vlc");
+    EXPECT_EQ(EntryPointState(RowOf("libvlc_new")), SlotState::Null) << "a load does nothing";
+
+    EngineHandle = nullptr;
+    LoadEngineLibrary("C:\\vlc");
+    EXPECT_EQ(EngineHandle, handle);
+    EXPECT_EQ(EngineLastError, "");
+    for (std::size_t i = 0; i < EntryPointCount(); ++i)
+        EXPECT_EQ(EntryPointState(i), SlotState::Engine) << EntryPointName(i);
+}
+
 // --- gated resolution: group boundaries -------------------------------------------------
 
 struct BoundaryCase {
@@ -522,6 +543,57 @@ TEST_F(EntryPointTableTest, APresenterShowsTheBoxInsteadOfThePlatform) {
                             "second libvlc|libvlc_media_new_path require libvlc 1.1.0",
                             "first libvlc|called by hand"}));
     EXPECT_EQ(platform.calls, Calls{"ShowErrorBox libvlc|libvlc_log_unset require libvlc 2.1.0"});
+}
+
+// A presenter may change who shows the box from inside its own call: the
+// call finishes with what the presenter captured, and the next box goes to
+// whoever is installed then. The capture is large enough that std::function
+// keeps it on the heap, so a presenter destroyed under its call is caught.
+TEST_F(EntryPointTableTest, APresenterMayReplaceOrRemoveItselfWhileItShowsTheBox) {
+    enum class Change {
+        RemovesItself,
+        InstallsAnother,
+        InstallsItselfAgain
+    };
+    const struct {
+        Change change;
+        Calls shown;  // by the presenters, after the two calls
+        Calls boxes;  // by the platform
+    } cases[] = {
+        {Change::RemovesItself,
+         {"the presenter that changes itself: libvlc_media_new_path require libvlc 1.1.0"},
+         {"ShowErrorBox libvlc|libvlc_log_unset require libvlc 2.1.0"}},
+        {Change::InstallsAnother,
+         {"the presenter that changes itself: libvlc_media_new_path require libvlc 1.1.0",
+          "another: libvlc_log_unset require libvlc 2.1.0"},
+         {}},
+        {Change::InstallsItselfAgain,
+         {"the presenter that changes itself: libvlc_media_new_path require libvlc 1.1.0",
+          "the presenter that changes itself: libvlc_log_unset require libvlc 2.1.0"},
+         {}},
+    };
+    ResetEntryPoints(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.change));
+        platform.calls.clear();
+        Calls shown;
+        const auto another = [&shown](const std::string&, const std::string& text) {
+            shown.push_back("another: " + text);
+        };
+        SetMessagePresenter([&shown, &another, change = c.change,
+                             who = std::string("the presenter that changes itself")](
+                                const std::string&, const std::string& text) {
+            if (change == Change::RemovesItself) SetMessagePresenter({});
+            if (change == Change::InstallsAnother) SetMessagePresenter(another);
+            if (change == Change::InstallsItselfAgain) SetMessagePresenter(SetMessagePresenter({}));
+            shown.push_back(who + ": " + text);  // its capture, after the change
+        });
+        EXPECT_EQ(EntryPoints.libvlc_media_new_path(nullptr, "clip"), nullptr);
+        EntryPoints.libvlc_log_unset(nullptr);
+        SetMessagePresenter({});
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(platform.calls, c.boxes);
+    }
 }
 
 TEST_F(EntryPointTableTest, A10EngineAnswersNewerCallsWithTheBox) {

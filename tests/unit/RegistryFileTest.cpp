@@ -82,6 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"key removed with its subkeys",
                   Head + "\"a\"=\"1\"\n[-HKEY_LOCAL_MACHINE\\Software\\VideoLAN]\n", Vlc, "a",
                   std::nullopt},
+        ValueCase{"key removed in another case",
+                  Head + "\"a\"=\"1\"\n[-hkey_local_machine\\software\\videolan\\vlc]\n", Vlc, "a",
+                  std::nullopt},
+        ValueCase{"a key that only starts like the removed one stays",
+                  Head + "[" + Vlc + " Beta]\n\"a\"=\"1\"\n[" + Vlc + "z]\n\"a\"=\"2\"\n[" + Vlc +
+                      "\\Sub]\n\"a\"=\"3\"\n[-" + Vlc + "]\n",
+                  std::string(Vlc) + " Beta", "a", Sz("1")},
+        ValueCase{"a key after the removed one in order stays",
+                  Head + "[" + Vlc + "z]\n\"a\"=\"2\"\n[" + Vlc + "\\Sub]\n[-" + Vlc + "]\n",
+                  std::string(Vlc) + "z", "a", Sz("2")},
+        ValueCase{"a key written again after its removal",
+                  Head + "\"a\"=\"1\"\n[-" + Vlc + "]\n[" + Vlc + "]\n\"b\"=\"2\"\n", Vlc, "b",
+                  Sz("2")},
         ValueCase{"version 5 header",
                   "Windows Registry Editor Version 5.00\n\n[" + std::string(Vlc) +
                       "]\n\"a\"=\"1\"\n",
@@ -132,6 +145,17 @@ TEST(RegistryFileKey, KeysOnTheWayExistWithoutValues) {
     EXPECT_TRUE(parent->empty());
     EXPECT_FALSE(FindKey(keys, "HKEY_LOCAL_MACHINE\\Software\\Video").has_value());
     EXPECT_FALSE(FindKey(keys, "HKEY_LOCAL_MACHINE\\Software\\VideoLAN\\VLC\\Sub").has_value());
+}
+
+TEST(RegistryFileKey, RemovingAKeyRemovesItsSubkeysOnly) {
+    const auto keys =
+        ParseRegistryFile(Head + "[" + Vlc + "\\Sub\\Deeper]\n[" + Vlc + "\\Sub]\n[" + Vlc +
+                          "\\Sub2]\n[" + Vlc + "\\Sub!]\n[-" + Vlc + "\\SUB]\n");
+    EXPECT_FALSE(FindKey(keys, std::string(Vlc) + "\\Sub").has_value());
+    EXPECT_FALSE(FindKey(keys, std::string(Vlc) + "\\Sub\\Deeper").has_value());
+    EXPECT_TRUE(FindKey(keys, std::string(Vlc) + "\\Sub2").has_value());
+    EXPECT_TRUE(FindKey(keys, std::string(Vlc) + "\\Sub!").has_value());
+    EXPECT_TRUE(FindKey(keys, Vlc).has_value());
 }
 
 TEST(RegistryFileKey, KeyWithoutValuesExists) {

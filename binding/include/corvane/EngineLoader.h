@@ -5,6 +5,11 @@
 /// Loading is meant for start-up and is not thread-safe: load once, on one
 /// thread, before any other thread reads the state or calls through the
 /// table. Afterwards the state is only read and may be read from any thread.
+///
+/// The state is in place before any other initialisation of the program runs
+/// and is never destroyed: the binding may be used at any point of the
+/// program's life, from a global constructor before main to a global
+/// destructor after it.
 #pragma once
 
 #include <corvane/Export.h>
@@ -19,19 +24,19 @@ namespace corvane {
 CORVANE_EXPORT extern void* EngineHandle;
 /// The directory given to the last load attempt that ran, trailing path
 /// separators removed (ANSI text: bytes in the system's code page).
-CORVANE_EXPORT extern std::string EngineDirectory;
+CORVANE_EXPORT extern std::string& EngineDirectory;
 /// The library file name (no directory part) chosen in EngineDirectory; may
 /// be empty.
-CORVANE_EXPORT extern std::string EngineFileName;
+CORVANE_EXPORT extern std::string& EngineFileName;
 /// The engine's own version text (libvlc_get_version), in the system's code
 /// page.
-CORVANE_EXPORT extern std::string EngineVersionText;
+CORVANE_EXPORT extern std::string& EngineVersionText;
 /// The engine's version packed as major << 16 | minor << 8 | patch, each
 /// component cut to 8 bits; 0 until an engine has answered.
 CORVANE_EXPORT extern std::int32_t EngineVersion;
 /// The text of the failure that ended the last load attempt; empty means none.
 /// Empty after a load means the engine is usable: no slot of the table is null.
-CORVANE_EXPORT extern std::string EngineLastError;
+CORVANE_EXPORT extern std::string& EngineLastError;
 
 /// Loads the engine from the installation directory that the registry names
 /// (ReadInstallDirectory()), unless an engine is loaded already.

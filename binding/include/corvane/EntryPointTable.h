@@ -72,6 +72,15 @@ CORVANE_EXPORT ProcAddress FindEngineExport(const char* name);
 /// to its fallback routine, and every slot of NewerEntryPoints to null. With
 /// `force` false, does nothing while an engine is loaded. LoadEngineLibrary()
 /// calls it; not thread-safe.
+///
+/// Called with `force` true after a load, it leaves the binding state as it
+/// was (EngineHandle set, EngineLastError typically empty) but the table
+/// emptied: an empty EngineLastError then no longer means that every slot can
+/// be called, and LoadEngineLibrary() and LoadEngineFromInstallation() do
+/// nothing while EngineHandle is set. To fill the table again, set EngineHandle
+/// to nullptr and call LoadEngineLibrary() with the same directory: the
+/// system's loader hands back the library that is still loaded, and the whole
+/// load runs again.
 CORVANE_EXPORT void ResetEntryPoints(bool force);
 
 /// Shows the "require libvlc" box, `<name> require libvlc <version>`, under
