@@ -136,7 +136,14 @@ $expected"
 
 read_description window_probe
 wine regedit /S "$(windows_path "$here/unmanaged-windows.reg")"
-if [ -n "$registry" ]; then wine regedit /S "$(windows_path "$registry")"; fi
+# The engine is registered where the player looks: in the registry view of
+# its own architecture (a 64-bit prefix has both views, wine-run says which).
+view=32
+[ "${WINEARCH:-}" != win64 ] || view=64
+if [ -n "$registry" ]; then
+    wine reg import "$(windows_path "$registry")" "/reg:$view" >"$work/reg.log" 2>&1 ||
+        fail "reg import $registry: $(cat "$work/reg.log")"
+fi
 
 # The file named on the command line, if the scenario gives one.
 arguments=()
