@@ -5,8 +5,8 @@
 #
 #   DemoCorvaneTest.sh SCENARIO WORK_DIR PLAYER_EXE PROBE_EXE [REGISTRY_FILE [DROP_FILES]]
 #
-# SCENARIO: no-engine, engine-1.0, engine-2.1, command-line, drop or
-# error-event; REGISTRY_FILE registers the engine; DROP_FILES is the host's
+# SCENARIO: no-engine, engine-1.0, engine-2.1, command-line, drop,
+# error-event or other-architecture; REGISTRY_FILE registers the engine; DROP_FILES is the host's
 # drag-and-drop source (tests/e2e/DropFiles.cpp). WORK_DIR receives the stub
 # engine's call log and, when a step fails, a screenshot of the screen.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
@@ -212,6 +212,14 @@ case $scenario in
         menu_file Open
         choose_clip
         answer_box "$error_caption" "Cannot play clip.mp4: the engine could not open or read it."
+        close_and_wait menu
+        ;;
+    other-architecture)
+        # The registered engine is a libvlc.dll of the other architecture:
+        # the loader refuses it, the player names the error and opens all
+        # the same.
+        answer_box "$error_caption" "Library not found libvlc.dll, GetLastError() = 193"
+        check_main_window
         close_and_wait menu
         ;;
     *)
