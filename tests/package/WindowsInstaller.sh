@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The installer as a scripted install uses it, under Wine: CPack makes it,
+# it installs silently (/S) into Program Files of the player's architecture
+# with a Start-menu entry, an uninstall entry and "Open with" entries; the
+# installed player plays a file as the "Open with" command starts it; the
+# uninstaller leaves the files and the registry as they were. Without VLC
+# the silent install says so in its log, and installs all the same.
+# Runs under with-xvfb and wine-run --host (a prefix of its own).
+# Usage: WindowsInstaller.sh <work directory> <build tree> <version> <32|64>
+#          <WindowProbe.exe> <.reg that registers a stub engine>
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+tree=$2 version=$3 bits=$4 probe_exe=$5 engine_reg=$6
+here=$(cd "$(dirname "$0")" && pwd)
+e2e_start "$1"
+
+windows_path() { local path=$1; echo "Z:${path//\//\\}"; }
+window_probe() { wine "$probe_exe" "$@"; }
+key() { wine reg "$@" "/reg:$bits" 2>&1 | tr -d '\r'; }
+# The data of one value as reg query prints it; nothing when it is missing
+# or, for a default value, not set.
+value_of() {
+    key query "$1" "${@:2}" |
+        sed -nE '/^    \(Default\)    REG_SZ    \(value not set\)$/d; s/^    [^ ].*    REG_[A-Z_]+    (.*)$/\1/p' ||
+        true
+}
+
+install_dir="$WINEPREFIX/drive_c/Program Files/DemoCorvane"
+windows_dir='C:\Program Files\DemoCorvane'
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/DemoCorvane"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\DemoCorvane'
+progid_key='HKLM\Software\Classes\DemoCorvane.MediaFile'
+no_vlc="DemoCorvane needs VLC to play anything, and no $bits-bit VLC is installed on this computer. Install VLC for Windows, $bits-bit, from www.videolan.org, then start DemoCorvane."
+
+cpack -G NSIS --config "$tree/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1 ||
+    fail "cpack did not make the installer"
+installer=$work/packages/DemoCorvane-$version-win$bits.exe
+[ -f "$installer" ] || fail "no $installer"
+
+# What an install may touch and an uninstall must give back: the files on
+# C: outside Windows' own folders and the temporary ones, and the machine's
+# and the user's Software keys.
+snapshot() {
+    (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -ipath '*/temp' -prune -o -print |
+        sort) >"$work/$1.files"
+    key export 'HKLM\Software' "$(windows_path "$work/$1-machine.reg")" /y >/dev/null
+    key export 'HKCU\Software' "$(windows_path "$work/$1-user.reg")" /y >/dev/null
+}
+same_as() {
+    local part
+    diff "$work/$1.files" "$work/$2.files" >&2 || fail "the uninstall left other files"
+    for part in machine user; do
+        cmp -s "$work/$1-$part.reg" "$work/$2-$part.reg" ||
+            fail "the uninstall left the $part registry otherwise: $(diff <(iconv -f UTF-16 -t UTF-8 "$work/$1-$part.reg") \
+                <(iconv -f UTF-16 -t UTF-8 "$work/$2-$part.reg") | head -20)"
+    done
+}
+install() { wine "$installer" /S || fail "the installer ended with status $?"; }
+
+read_description window_probe
+wine regedit /S "$(windows_path "$here/../wine/unmanaged-windows.reg")"
+snapshot before
+mp4_default=$(value_of 'HKLM\Software\Classes\.mp4' /ve)
+
+# --- with VLC registered -----------------------------------------------------------
+key import "$(windows_path "$engine_reg")" >/dev/null || fail "the engine could not be registered"
+install
+[ "$(ls "$install_dir" | sort | tr '\n' ' ')" = "DemoCorvane.exe LICENSE README.md Uninstall.exe " ] ||
+    fail "installed: $(ls "$install_dir")"
+for link in DemoCorvane.lnk Uninstall.lnk; do
+    [ -f "$start_menu/$link" ] || fail "no Start-menu entry $link"
+done
+grep -qa 'DemoCorvane.exe' "$start_menu/DemoCorvane.lnk" || fail "the Start-menu entry leads elsewhere"
+[ "$(value_of "$uninstall_key" /v DisplayName)" = "DemoCorvane $version ($bits-bit)" ] ||
+    fail "uninstall entry: $(key query "$uninstall_key")"
+[ "$(value_of "$uninstall_key" /v UninstallString)" = "\"$windows_dir\\Uninstall.exe\"" ] ||
+    fail "uninstall entry: $(key query "$uninstall_key")"
+open_command="\"$windows_dir\\DemoCorvane.exe\" \"%1\""
+[ "$(value_of "$progid_key\\shell\\open\\command" /ve)" = "$open_command" ] ||
+    fail "open command: $(key query "$progid_key" /s)"
+for type in .mp4 .mkv .mp3 .flac; do
+    key query "HKLM\\Software\\Classes\\$type\\OpenWithProgids" /v DemoCorvane.MediaFile >/dev/null ||
+        fail "no \"Open with\" entry for $type"
+done
+[ "$(value_of 'HKLM\Software\Classes\.mp4' /ve)" = "$mp4_default" ] ||
+    fail "the installer took .mp4 over: '$mp4_default' before, now $(key query 'HKLM\Software\Classes\.mp4' /ve)"
+
+# The player, as "Open with" starts it: it finds the engine and plays the file.
+log=$work/stub.log
+clip=$work/clip.mp4
+echo "not really a clip: the stub engine does not read it" >"$clip"
+spawn player_pid player env CORVANE_STUB_LOG="$(windows_path "$log")" \
+    wine "$windows_dir\\DemoCorvane.exe" "$(windows_path "$clip")"
+wait_for 30 "the installed player never played the file" \
+    grep -qF "libvlc_media_new_path $(windows_path "$clip")" "$log"
+wait_for 30 "the player's window never got the focus" focus_titled "$window_caption"
+xdotool key alt+F4
+ends_cleanly "$player_pid" "the installed player"
+player_pid=
+
+key delete 'HKLM\Software\VideoLAN' /f >/dev/null
+wine "$windows_dir\\Uninstall.exe" /S || fail "the uninstaller ended with status $?"
+# It runs on from a copy of itself, which removes the original.
+wait_for 60 "the uninstaller left $install_dir" test ! -e "$install_dir"
+WINEPREFIX=$WINEPREFIX wineserver --wait
+snapshot after
+same_as before after
+
+# --- without VLC -------------------------------------------------------------------
+install
+[ -f "$install_dir/DemoCorvane.exe" ] || fail "without VLC, nothing was installed"
+[ "$(tr -d '\r' <"$install_dir/install.log")" = "$no_vlc" ] ||
+    fail "the log says: $(cat "$install_dir/install.log" 2>/dev/null)"
+echo "PASS (windows installer, $bits-bit)"
