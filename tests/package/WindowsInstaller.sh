@@ -38,20 +38,26 @@ installer=$work/packages/DemoCorvane-$version-win$bits.exe
 
 # What an install may touch and an uninstall must give back: the files on
 # C: outside Windows' own folders and the temporary ones, and the machine's
-# and the user's Software keys.
+# and the user's Software keys as Wine keeps them on disk once its server
+# has ended, without the times of their last changes. (Outside them Wine
+# keeps its display's state, and the uninstaller's copy of itself in the
+# temporary folder is marked to go at the next start of Windows.)
 snapshot() {
+    wineserver --wait
     (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -ipath '*/temp' -prune -o -print |
         sort) >"$work/$1.files"
-    key export 'HKLM\Software' "$(windows_path "$work/$1-machine.reg")" /y >/dev/null
-    key export 'HKCU\Software' "$(windows_path "$work/$1-user.reg")" /y >/dev/null
+    local hive
+    for hive in system user; do
+        awk '/^\[/ { software = /^\[Software[\\\]]/; sub(/\] [0-9]+$/, "]") }
+             software && !/^#time=/' "$WINEPREFIX/$hive.reg" >"$work/$1-$hive.reg"
+    done
 }
 same_as() {
-    local part
+    local hive
     diff "$work/$1.files" "$work/$2.files" >&2 || fail "the uninstall left other files"
-    for part in machine user; do
-        cmp -s "$work/$1-$part.reg" "$work/$2-$part.reg" ||
-            fail "the uninstall left the $part registry otherwise: $(diff <(iconv -f UTF-16 -t UTF-8 "$work/$1-$part.reg") \
-                <(iconv -f UTF-16 -t UTF-8 "$work/$2-$part.reg") | head -20)"
+    for hive in system user; do
+        diff "$work/$1-$hive.reg" "$work/$2-$hive.reg" >"$work/$hive.diff" ||
+            fail "the uninstall left the $hive registry otherwise: $(head -20 "$work/$hive.diff")"
     done
 }
 install() { wine "$installer" /S || fail "the installer ended with status $?"; }
@@ -101,7 +107,6 @@ key delete 'HKLM\Software\VideoLAN' /f >/dev/null
 wine "$windows_dir\\Uninstall.exe" /S || fail "the uninstaller ended with status $?"
 # It runs on from a copy of itself, which removes the original.
 wait_for 60 "the uninstaller left $install_dir" test ! -e "$install_dir"
-WINEPREFIX=$WINEPREFIX wineserver --wait
 snapshot after
 same_as before after
 
