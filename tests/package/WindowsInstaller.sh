@@ -60,14 +60,65 @@ same_as() {
             fail "the uninstall left the $hive registry otherwise: $(head -20 "$work/$hive.diff")"
     done
 }
-install() { wine "$installer" /S || fail "the installer ended with status $?"; }
+# A silent run that asks something would wait for ever: bounded.
+install() { timeout 120 wine "$installer" /S || fail "the installer ended with status $?"; }
 
 read_description window_probe
 wine regedit /S "$(windows_path "$here/../wine/unmanaged-windows.reg")"
+# Wine tidies its own keys when it first starts in the prefix: the
+# snapshot comes after that.
 snapshot before
 mp4_default=$(value_of 'HKLM\Software\Classes\.mp4' /ve)
 
-# --- with VLC registered -----------------------------------------------------------
+# --- without VLC, silently: the note in the log, and installed all the same -----------
+install
+[ -f "$install_dir/DemoCorvane.exe" ] || fail "without VLC, nothing was installed"
+[ "$(tr -d '\r' <"$install_dir/install.log")" = "$no_vlc" ] ||
+    fail "the log says: $(cat "$install_dir/install.log" 2>/dev/null)"
+
+# --- without VLC, as a person installs: the note in a box ------------------------------
+# Return takes each page's default button: Next, I Agree, Next, Install. The
+# note comes while the files are copied, in a box captioned as the wizard
+# (whose own caption gains a space once past its first page).
+setup_caption="DemoCorvane Setup"
+spawn setup_pid setup wine "$installer"
+wizard=$(wait_window "^$setup_caption\$" 60)
+page() { import -window "$wizard" -depth 8 rgb:- 2>/dev/null | md5sum; }
+# A page is drawn once it stops changing.
+page_drawn() {
+    local before
+    before=$(page)
+    sleep 0.3
+    [ "$(page)" = "$before" ]
+}
+page_is_not() { [ "$(page)" != "$1" ]; }
+press_on() {
+    local shown
+    poll 10 page_drawn || true
+    shown=$(page)
+    xdotool key Return
+    wait_for 30 "the wizard did not go on from its $1 button" page_is_not "$shown"
+}
+for button in Next "I Agree" Next Install; do press_on "$button"; done
+note_shown() {
+    window_probe box "$setup_caption" >"$work/setup.txt" 2>/dev/null &&
+        [ "$(value "$work/setup.txt" text)" = "$no_vlc" ]
+}
+wait_for 60 "no box with the note about VLC: $(value "$work/setup.txt" text)" note_shown
+# OK, then the default buttons to the end: Next once the files are in, Finish.
+xdotool key Return
+gone_on_to_the_end() {
+    running "$setup_pid" || return 0
+    poll 10 page_drawn || true
+    xdotool key Return
+    return 1
+}
+wait_for 60 "the installer did not come to its end" gone_on_to_the_end
+ends_cleanly "$setup_pid" "the installer"
+setup_pid=
+
+# --- with VLC registered: no note; the entries; the player ------------------------------
+rm "$install_dir/install.log"
 key import "$(windows_path "$engine_reg")" >/dev/null || fail "the engine could not be registered"
 install
 [ "$(ls "$install_dir" | sort | tr '\n' ' ')" = "DemoCorvane.exe LICENSE README.md Uninstall.exe " ] ||
@@ -104,15 +155,10 @@ ends_cleanly "$player_pid" "the installed player"
 player_pid=
 
 key delete 'HKLM\Software\VideoLAN' /f >/dev/null
-wine "$windows_dir\\Uninstall.exe" /S || fail "the uninstaller ended with status $?"
+timeout 120 wine "$windows_dir\\Uninstall.exe" /S || fail "the uninstaller ended with status $?"
 # It runs on from a copy of itself, which removes the original.
 wait_for 60 "the uninstaller left $install_dir" test ! -e "$install_dir"
 snapshot after
 same_as before after
 
-# --- without VLC -------------------------------------------------------------------
-install
-[ -f "$install_dir/DemoCorvane.exe" ] || fail "without VLC, nothing was installed"
-[ "$(tr -d '\r' <"$install_dir/install.log")" = "$no_vlc" ] ||
-    fail "the log says: $(cat "$install_dir/install.log" 2>/dev/null)"
 echo "PASS (windows installer, $bits-bit)"
