@@ -4,7 +4,8 @@
 #            libcorvane-dev (headers, the link to it, the static library,
 #            CMake and pkg-config files), libcorvane-doc (the API
 #            documentation, the examples) and democorvane (the player)
-#   Windows: DemoCorvane-<version>-win32.zip (the .exe, README, licence)
+#   Windows: DemoCorvane-<version>-win32.zip / -win64.zip (the .exe, README,
+#            licence) and the installer of the same name, .exe
 set(CORVANE_PACKAGE_CONTACT "The Corvane developers <corvane@example.org>"
   CACHE STRING "Maintainer named in the packages")
 
@@ -20,7 +21,14 @@ if(WIN32)
   # The player alone, in one folder named like the archive.
   set(CPACK_GENERATOR ZIP)
   set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};Corvane;player;/")
-  set(CPACK_PACKAGE_FILE_NAME DemoCorvane-${PROJECT_VERSION}-win32)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(CPACK_PACKAGE_FILE_NAME DemoCorvane-${PROJECT_VERSION}-win64)
+  else()
+    set(CPACK_PACKAGE_FILE_NAME DemoCorvane-${PROJECT_VERSION}-win32)
+  endif()
+  if(CORVANE_BUILD_APP)
+    include(cmake/CorvaneInstaller.cmake)
+  endif()
   include(CPack)
   return()
 endif()

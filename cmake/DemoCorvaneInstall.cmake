@@ -1,12 +1,25 @@
 # Install rules of the player, included by app/CMakeLists.txt, all in the component "player". Linux: the
 # program, its manual page, its desktop entry, its icon in every size and its
 # AppStream metainfo, as a desktop finds them below the prefix. Windows: the
-# program with the README and the licence beside it, for the .zip.
+# program with the user's README and the licence beside it, for the .zip and
+# the installer.
 include(GNUInstallDirs)
 
 if(WIN32)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(DEMOCORVANE_WINDOWS_BITS 64-bit)
+    set(DEMOCORVANE_VLC_ADVICE "VLC's usual Windows download from https://www.videolan.org is the
+64-bit build. A 32-bit VLC needs the 32-bit DemoCorvane.")
+  else()
+    set(DEMOCORVANE_WINDOWS_BITS 32-bit)
+    set(DEMOCORVANE_VLC_ADVICE "VLC's usual Windows download is the 64-bit build: for this DemoCorvane
+take the 32-bit build of VLC (win32) from https://www.videolan.org, or use
+the 64-bit DemoCorvane with a 64-bit VLC.")
+  endif()
+  configure_file(${PROJECT_SOURCE_DIR}/app/win32/README.md.in ${PROJECT_BINARY_DIR}/README-Windows.md @ONLY)
   install(TARGETS DemoCorvane RUNTIME DESTINATION . COMPONENT player)
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT player)
+  install(FILES ${PROJECT_BINARY_DIR}/README-Windows.md RENAME README.md DESTINATION . COMPONENT player)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT player)
   return()
 endif()
 

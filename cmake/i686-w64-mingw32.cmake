@@ -1,26 +1,5 @@
-# 32-bit Windows, cross-built with Debian's mingw-w64, tested under Wine.
-# The posix thread model: g++ 12's win32 model has no std::mutex, which
-# GoogleTest needs; -static below links winpthread in, so no DLL comes of it.
-set(CMAKE_SYSTEM_NAME Windows)
+# 32-bit Windows: a 32-bit program in a 32-bit Wine prefix.
 set(CMAKE_SYSTEM_PROCESSOR i686)
-
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
-
-# Appended, so a consumer can add the prefix it installed Corvane into.
-list(APPEND CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# The executables carry their C and C++ runtimes, so they need no DLL
-# beyond Windows' own.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-
-# Wine runs the tests, each program in a 32-bit prefix of its own copied from
-# the build tree's template prefix: never the user's ~/.wine.
-set(CORVANE_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run ${CORVANE_WINEPREFIX})
+set(CORVANE_MINGW i686-w64-mingw32)
+set(CORVANE_WINEARCH win32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

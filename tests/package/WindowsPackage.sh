@@ -2,9 +2,9 @@
 # DemoCorvane.exe as Windows sees it: its icon, its version resource and
 # its application manifest, read back from the file; and the .zip that
 # CPack makes of it: the program, README and licence in one folder.
-# Usage: WindowsPackage.sh <work directory> <build tree> <DemoCorvane.exe> <version>
+# Usage: WindowsPackage.sh <work directory> <build tree> <DemoCorvane.exe> <version> <win32|win64>
 set -euo pipefail
-work=$1 tree=$2 exe=$3 version=$4
+work=$1 tree=$2 exe=$3 version=$4 platform=$5
 rm -rf "$work"
 mkdir -p "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -32,11 +32,26 @@ wrestool -x --raw --type=24 --name=1 "$exe" >"$work/manifest.xml"
 grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' "$work/manifest.xml" ||
   fail "the manifest asks for no common controls 6"
 grep -q '<dpiAwareness[^>]*>PerMonitorV2' "$work/manifest.xml" || fail "the manifest is not DPI-aware"
+# The program's own identity: its version and its architecture.
+architecture=x86
+[ "$platform" = win32 ] || architecture=amd64
+tr -s ' \n' ' ' <"$work/manifest.xml" |
+  grep -q "name=\"Corvane.DemoCorvane\" version=\"$version.0\" processorArchitecture=\"$architecture\"" ||
+  fail "the manifest names another version or architecture: $(grep -A1 Corvane.DemoCorvane "$work/manifest.xml")"
 
-cpack --config "$tree/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" || fail "cpack: $(cat "$work/cpack.log")"
-zip="$work/packages/DemoCorvane-$version-win32.zip"
+cpack -G ZIP --config "$tree/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" || fail "cpack: $(cat "$work/cpack.log")"
+zip="$work/packages/DemoCorvane-$version-$platform.zip"
 [ -f "$zip" ] || fail "no $zip"
 listing=$(cd "$work" && cmake -E tar tf "$zip" | grep -v '/$' | sort)
-expected=$(printf "DemoCorvane-$version-win32/%s\n" DemoCorvane.exe LICENSE README.md)
+expected=$(printf "DemoCorvane-$version-$platform/%s\n" DemoCorvane.exe LICENSE README.md)
 [ "$listing" = "$expected" ] || fail "the .zip holds: $listing"
+# Its README is the user's: which VLC, how to start, the keys.
+readme=$(cd "$work" && cmake -E tar xf "$zip" "DemoCorvane-$version-$platform/README.md" &&
+  cat "DemoCorvane-$version-$platform/README.md")
+bits=32-bit
+[ "$platform" = win32 ] || bits=64-bit
+for expected in "# DemoCorvane $version for Windows, $bits" "VLC for Windows, $bits" "File > Open" \
+    "F, F11 or double-click"; do
+  grep -qF -- "$expected" <<<"$readme" || fail "the README lacks '$expected'"
+done
 rm -rf "$work"

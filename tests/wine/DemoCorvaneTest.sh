@@ -6,7 +6,7 @@
 #   DemoCorvaneTest.sh SCENARIO WORK_DIR PLAYER_EXE PROBE_EXE [REGISTRY_FILE [DROP_FILES]]
 #
 # SCENARIO: no-engine, engine-1.0, engine-2.1, command-line, drop,
-# error-event or keys; REGISTRY_FILE registers the engine; DROP_FILES is the host's
+# error-event, keys or other-architecture; REGISTRY_FILE registers the engine; DROP_FILES is the host's
 # drag-and-drop source (tests/e2e/DropFiles.cpp). WORK_DIR receives the stub
 # engine's call log and, when a step fails, a screenshot of the screen.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
@@ -136,7 +136,14 @@ $expected"
 
 read_description window_probe
 wine regedit /S "$(windows_path "$here/unmanaged-windows.reg")"
-if [ -n "$registry" ]; then wine regedit /S "$(windows_path "$registry")"; fi
+# The engine is registered where the player looks: in the registry view of
+# its own architecture (a 64-bit prefix has both views, wine-run says which).
+view=32
+[ "${WINEARCH:-}" != win64 ] || view=64
+if [ -n "$registry" ]; then
+    wine reg import "$(windows_path "$registry")" "/reg:$view" >"$work/reg.log" 2>&1 ||
+        fail "reg import $registry: $(cat "$work/reg.log")"
+fi
 
 # The file named on the command line, if the scenario gives one.
 arguments=()
@@ -258,6 +265,13 @@ case $scenario in
         close_and_wait window
         expect_log libvlc_media_player_stop libvlc_media_player_get_state \
             libvlc_media_player_release libvlc_release
+    other-architecture)
+        # The registered engine is a libvlc.dll of the other architecture:
+        # the loader refuses it, the player names the error and opens all
+        # the same.
+        answer_box "$error_caption" "Library not found libvlc.dll, GetLastError() = 193"
+        check_main_window
+        close_and_wait menu
         ;;
     *)
         fail "unknown scenario"

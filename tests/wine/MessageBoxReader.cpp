@@ -25,13 +25,23 @@ BOOL CALLBACK ReadChild(HWND child, LPARAM parameter) {
     return TRUE;
 }
 
+// The topmost visible top-level window with that caption: a program may
+// keep hidden windows of the same caption (an installer does).
+HWND VisibleWindow(const char* caption) {
+    HWND window = nullptr;
+    while ((window = FindWindowExA(nullptr, window, nullptr, caption)) != nullptr) {
+        if (IsWindowVisible(window)) return window;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 MessageBoxContents WaitForMessageBox(const char* caption, DWORD milliseconds) {
     MessageBoxContents box;
     const DWORD start = GetTickCount();
     HWND found = nullptr;
-    while ((found = FindWindowA(nullptr, caption)) == nullptr || !IsWindowVisible(found)) {
+    while ((found = VisibleWindow(caption)) == nullptr) {
         if (GetTickCount() - start > milliseconds) return box;
         Sleep(50);
     }

@@ -1,5 +1,6 @@
 // Engine loading through the real Win32 platform: stub engines built as
-// 32-bit libvlc.dll files, each loaded by EngineProbe in a process of its own.
+// libvlc.dll files of this build's architecture (and one of the other), each
+// loaded by EngineProbe in a process of its own.
 #include "ChildProcess.h"
 #include "EntryPointLookup.h"
 #include "MessageBoxReader.h"
@@ -170,6 +171,8 @@ TEST(Win32EngineLoad, ReportsWhatTheLoaderAnswers) {
         {"only backslashes", "\\\\", "", "Library not found libvlc.dll, GetLastError() = 126"},
         // ERROR_BAD_EXE_FORMAT
         {"a text file named libvlc.dll", EngineDirectory("not-a-library"), "libvlc.dll",
+         "Library not found libvlc.dll, GetLastError() = 193"},
+        {"an engine of the other architecture", EngineDirectory("other-architecture"), "libvlc.dll",
          "Library not found libvlc.dll, GetLastError() = 193"},
         {"an engine older than 1.0.0", EngineDirectory("v0.9.10"), "libvlc.dll",
          "Current libvlc version: 0.9.10, minimum supported version is 1.0.0"},
