@@ -265,6 +265,7 @@ case $scenario in
         close_and_wait window
         expect_log libvlc_media_player_stop libvlc_media_player_get_state \
             libvlc_media_player_release libvlc_release
+        ;;
     other-architecture)
         # The registered engine is a libvlc.dll of the other architecture:
         # the loader refuses it, the player names the error and opens all
