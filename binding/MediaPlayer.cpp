@@ -66,7 +66,14 @@ void PlayerLife::Seen(const Event& event) noexcept {
             if (event.buffering() < 100.0f) status = MediaStatus::Buffering;
             break;
         case PlayerEvent::Playing: status = MediaStatus::Playing; break;
-        case PlayerEvent::Stopped: status = MediaStatus::NoMedia; break;
+        case PlayerEvent::Stopped: {
+            // The engine stops after an end or an error too: that outcome stays.
+            const MediaStatus now = status;
+            if (now != MediaStatus::EndOfMedia && now != MediaStatus::InvalidMedia &&
+                now != MediaStatus::EngineError)
+                status = MediaStatus::Loaded;
+            break;
+        }
         case PlayerEvent::ESAdded: streamSeen = true; break;
         case PlayerEvent::EndReached:
             status = streamSeen ? MediaStatus::EndOfMedia : MediaStatus::InvalidMedia;
@@ -111,7 +118,7 @@ MediaPlayer MediaPlayer::adopt(libvlc_media_player_t* player, Instance instance)
 }
 
 void MediaPlayer::MediaSet() const noexcept {
-    life_->status = MediaStatus::Loading;
+    life_->status = MediaStatus::Loaded;
     if (EngineVersion >= StreamEventsSince) life_->streamSeen = false;
 }
 

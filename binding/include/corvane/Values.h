@@ -36,9 +36,10 @@ enum class PlayerState {
 /// and EngineError (the engine reported an error for it).
 enum class MediaStatus {
     NoMedia,       ///< no media set
-    Loading,       ///< set and opening
+    Loaded,        ///< set, not playing (not yet, or stopped)
+    Loading,       ///< opening
     Buffering,     ///< filling its buffers
-    Playing,       ///< playing or paused, streams found
+    Playing,       ///< playing or paused
     EndOfMedia,    ///< played to its end
     InvalidMedia,  ///< ended without any stream: not a media file the engine can read
     EngineError    ///< the engine reported an error for it

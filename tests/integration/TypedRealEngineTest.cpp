@@ -1,0 +1,203 @@
+// The typed layer on Debian's libVLC 3.0, headless (dummy video and audio
+// outputs), on clips that ffmpeg made (MakeTypedClips.sh): playback with its
+// events, tracks, media status, and the rules of the engine's callbacks.
+#include <corvane/CorvaneUnit.h>
+#include <corvane/Engine.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Under LeakSanitizer: the engine's plugins leak a little and are unloaded
+// before the leak check, which then cannot even name them. The address and
+// undefined-behaviour checks, which these tests are for, stay on.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
+namespace corvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string Clips = CORVANE_TYPED_CLIPS;
+
+class TypedRealEngine : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(setenv("CORVANE_REGISTRY", CORVANE_NO_REGISTRY, 1), 0);
+        LoadEngineFromInstallation();
+        ASSERT_EQ(EngineLastError, "");
+        Result<Instance> started = Instance::create({"--vout=vdummy", "--aout=adummy"});
+        ASSERT_TRUE(started) << started.error().text();
+        instance = std::make_unique<Instance>(std::move(*started));
+    }
+
+    MediaPlayer PlayerOf(const std::string& clip) {
+        Result<Media> media = Media::fromPath(*instance, Clips + "/" + clip);
+        EXPECT_TRUE(media);
+        Result<MediaPlayer> player = MediaPlayer::create(*media);
+        EXPECT_TRUE(player);
+        return *player;
+    }
+
+    std::unique_ptr<Instance> instance;
+};
+
+// Waits up to 20 s for `done`; whether it came.
+template <class Done>
+bool WaitFor(Done done) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+TEST_F(TypedRealEngine, PlaysAClipWithItsEvents) {
+    MediaPlayer player = PlayerOf("clip.mp4");
+    std::atomic<int> wakeUps{0};
+    EventQueue queue(64, [&] { ++wakeUps; });
+    std::vector<Subscription> subscriptions;
+    for (PlayerEvent kind : {PlayerEvent::Opening, PlayerEvent::Playing, PlayerEvent::EndReached})
+        subscriptions.push_back(player.on(kind, queue).value());
+    std::atomic<bool> ended{false};
+    std::atomic<std::int64_t> lastTime{-1};
+    auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; });
+    auto time = player.on(PlayerEvent::TimeChanged,
+                          [&](const Event& event) { lastTime = event.time().count(); });
+    ASSERT_TRUE(end && time);
+
+    ASSERT_TRUE(player.play());
+    ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+    EXPECT_EQ(player.mediaStatus(), MediaStatus::EndOfMedia);
+    EXPECT_GT(lastTime.load(), 1000);
+    std::vector<PlayerEvent> seen;
+    while (std::optional<Event> event = queue.poll()) seen.push_back(event->playerEvent());
+    EXPECT_EQ(seen, (std::vector<PlayerEvent>{PlayerEvent::Opening, PlayerEvent::Playing,
+                                              PlayerEvent::EndReached}));
+    EXPECT_EQ(wakeUps.load(), 3);
+    EXPECT_EQ(queue.dropped(), 0u);
+}
+
+TEST_F(TypedRealEngine, ListsAndSwitchesTwoAudioTracks) {
+    MediaPlayer player = PlayerOf("two-audio.mp4");
+    ASSERT_TRUE(player.play());
+    // "Disable" and the two tracks, once the engine has opened the streams.
+    ASSERT_TRUE(WaitFor([&] { return player.audioTracks().size() == 3; }));
+    const std::vector<TrackDescription> tracks = player.audioTracks();
+    EXPECT_EQ(tracks[0].id, -1);
+    const int second = tracks[2].id;
+    ASSERT_TRUE(player.setAudioTrack(second));
+    EXPECT_EQ(player.audioTrack(), second);
+    EXPECT_FALSE(player.setAudioTrack(9999));
+    EXPECT_TRUE(player.stop());
+}
+
+TEST_F(TypedRealEngine, TextFileIsInvalidMedia) {
+    MediaPlayer player = PlayerOf("notes.mp4");
+    std::atomic<bool> over{false};
+    auto end = player.on(PlayerEvent::EndReached, [&] { over = true; });
+    auto error = player.on(PlayerEvent::EncounteredError, [&] { over = true; });
+    ASSERT_TRUE(player.play());
+    ASSERT_TRUE(WaitFor([&] { return over.load(); }));
+    EXPECT_EQ(player.mediaStatus(), MediaStatus::InvalidMedia);
+}
+
+TEST_F(TypedRealEngine, MissingFileIsAnEngineError) {
+    MediaPlayer player = PlayerOf("no-such-clip.mp4");
+    std::atomic<bool> over{false};
+    auto error = player.on(PlayerEvent::EncounteredError, [&] { over = true; });
+    ASSERT_TRUE(player.play());
+    ASSERT_TRUE(WaitFor([&] { return over.load(); }));
+    EXPECT_EQ(player.mediaStatus(), MediaStatus::EngineError);
+}
+
+// Stop from inside the player's own callback would wait for that callback:
+// refused at once, every time.
+TEST_F(TypedRealEngine, StopInsideACallbackIsRefused) {
+    MediaPlayer player = PlayerOf("clip.mp4");
+    std::atomic<int> refused{0};
+    std::atomic<int> playing{0};
+    auto subscription = player.on(PlayerEvent::Playing, [&] {
+        const Result<void> stopped = player.stop();
+        if (!stopped && stopped.error().code == ErrorCode::InsideCallback) ++refused;
+        ++playing;
+    });
+    ASSERT_TRUE(subscription);
+    for (int round = 1; round <= 100; ++round) {
+        ASSERT_TRUE(player.play());
+        ASSERT_TRUE(WaitFor([&] { return playing.load() == round; })) << "round " << round;
+        ASSERT_TRUE(player.stop());
+    }
+    EXPECT_EQ(refused.load(), 100);
+}
+
+// Destroyed from another thread while its callable runs: the destructor
+// waits for the callable, which is never called again afterwards.
+TEST_F(TypedRealEngine, SubscriptionDestroyedWhileItsCallbackRuns) {
+    MediaPlayer player = PlayerOf("clip.mp4");
+    struct Counts {
+        std::atomic<int> entered{0};
+        std::atomic<int> left{0};
+    };
+    auto counts = std::make_unique<Counts>();
+    Counts* seen = counts.get();
+    Subscription subscription = player
+                                    .on(PlayerEvent::TimeChanged,
+                                        [seen] {
+                                            ++seen->entered;
+                                            std::this_thread::sleep_for(50ms);
+                                            ++seen->left;
+                                        })
+                                    .value();
+    ASSERT_TRUE(player.play());
+    ASSERT_TRUE(WaitFor([&] { return seen->entered.load() > 0; }));
+    subscription = Subscription();
+    EXPECT_EQ(seen->entered.load(), seen->left.load());
+    counts.reset();  // a call after the detach would now touch freed memory
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(player.stop());
+}
+
+// Destroyed from inside its own callable: no hang, no call after.
+TEST_F(TypedRealEngine, SubscriptionDestroyedInsideItsCallback) {
+    MediaPlayer player = PlayerOf("clip.mp4");
+    std::atomic<int> calls{0};
+    auto holder = std::make_shared<Subscription>();
+    *holder = player
+                  .on(PlayerEvent::TimeChanged,
+                      [&calls, holder] {
+                          ++calls;
+                          *holder = Subscription();
+                      })
+                  .value();
+    ASSERT_TRUE(player.play());
+    ASSERT_TRUE(WaitFor([&] { return calls.load() > 0; }));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(calls.load(), 1);
+    EXPECT_TRUE(player.stop());
+}
+
+// A full queue counts what it drops and keeps what it had.
+TEST_F(TypedRealEngine, FullQueueCountsWhatItDrops) {
+    MediaPlayer player = PlayerOf("clip.mp4");
+    EventQueue queue(2);
+    std::atomic<bool> ended{false};
+    auto times = player.on(PlayerEvent::TimeChanged, queue);
+    auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; });
+    ASSERT_TRUE(times && end);
+    ASSERT_TRUE(player.play());
+    ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+    EXPECT_EQ(queue.size(), 2u);
+    EXPECT_GT(queue.dropped(), 0u);
+    EXPECT_EQ(queue.poll()->playerEvent(), PlayerEvent::TimeChanged);
+}
+
+}  // namespace
+}  // namespace corvane
