@@ -8,6 +8,7 @@
 
 #include "EngineInstallation.h"
 #include "EntryPointRows.h"
+#include "NewerEntryPointRows.h"
 
 #include <cstring>
 
@@ -210,6 +211,7 @@ void LoadEngineLibrary(const std::string& directory) {
         return;
     }
     detail::ResolveGatedEntryPoints();
+    if (EngineLastError.empty()) detail::ResolveNewerEntryPoints();
 }
 
 void LoadEngineFromInstallation() {

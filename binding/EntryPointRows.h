@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 #include <type_traits>
@@ -142,6 +143,16 @@ static_assert(CountRows(FallbackResult::Zero) == 21);
 static_assert(CountRows(FallbackResult::Void) == 40);
 static_assert(RowsWellFormed(), "groups ascending, fallbacks exactly on gated rows");
 static_assert(std::string_view(Rows[RowCount - 1].name) == "libvlc_log_set_file");
+
+// The index of the row named `name` among `rows` (either table's); N for a
+// null name or one they do not list.
+template <class Row, std::size_t N>
+std::size_t RowNamed(const Row (&rows)[N], const char* name) {
+    if (name == nullptr) return N;
+    std::size_t index = 0;
+    while (index < N && std::strcmp(rows[index].name, name) != 0) ++index;
+    return index;
+}
 
 // True for the first row of a group: where its threshold is tested.
 constexpr bool StartsGroup(std::size_t row) {

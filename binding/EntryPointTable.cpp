@@ -2,11 +2,10 @@
 // generated from EntryPoints.def through ForEachRow.
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>
+#include <corvane/NewerEntryPointTable.h>
 
 #include "EntryPointRows.h"
 #include "FallbackRoutines.h"
-
-#include <cstring>
 
 namespace corvane {
 
@@ -23,6 +22,7 @@ void ResetEntryPoints(bool force) {
         else slot = nullptr;
         return true;
     });
+    NewerEntryPoints = NewerEntryPointTable{};
 }
 
 // The ungated rows, then each version group while EngineVersion reaches its
@@ -53,12 +53,7 @@ const char* EntryPointVersion(std::size_t index) {
     return index < RowCount ? GroupVersion(Rows[index].group) : nullptr;
 }
 
-std::size_t EntryPointIndex(const char* name) {
-    if (name == nullptr) return RowCount;
-    std::size_t index = 0;
-    while (index < RowCount && std::strcmp(Rows[index].name, name) != 0) ++index;
-    return index;
-}
+std::size_t EntryPointIndex(const char* name) { return RowNamed(Rows, name); }
 
 SlotState EntryPointState(std::size_t index) {
     SlotState state = SlotState::Null;

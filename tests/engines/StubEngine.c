@@ -1,7 +1,8 @@
 /* A stand-in for the libVLC engine library, built into many small engines
    for the tests (see CMakeLists.txt beside it). It exports every entry point
-   of binding/include/corvane/EntryPoints.def under its own name, and one
-   more (below). The C types are ignored:
+   of binding/include/corvane/EntryPoints.def and NewerEntryPoints.def under
+   its own name, whatever version it reports (the binding must not look up
+   a newer one that the version does not reach). The C types are ignored:
    every export takes nothing and returns a pointer-sized value, which is
    all that loading and the tests' calls need.
 
@@ -81,18 +82,17 @@ static void* Answer(const char* name) {
 #define libvlc_media_player_set_hwnd generic_libvlc_media_player_set_hwnd
 #endif
 
-#define CORVANE_ENTRY(group, name, result, parameters, fallback) \
-    STUB_EXPORT void* name(void);                                \
+#define STUB_ENTRY(name)          \
+    STUB_EXPORT void* name(void); \
     STUB_EXPORT void* name(void) { return Answer(#name); }
+#define CORVANE_ENTRY(group, name, result, parameters, fallback) STUB_ENTRY(name)
 #include "EntryPoints.def"
 #undef CORVANE_ENTRY
-
-/* An export of newer engines that the table does not list, as a real engine
-   has many: FindEngineExport finds it, ResolveEntryPoint never asks. */
-STUB_EXPORT void* libvlc_dialog_set_callbacks(void);
-STUB_EXPORT void* libvlc_dialog_set_callbacks(void) {
-    return Answer("libvlc_dialog_set_callbacks");
-}
+/* The newer ones (libvlc_dialog_set_callbacks among them) are beyond the
+   first table: FindEngineExport finds them, ResolveEntryPoint never asks. */
+#define CORVANE_NEWER_ENTRY(group, name, result, parameters) STUB_ENTRY(name)
+#include "NewerEntryPoints.def"
+#undef CORVANE_NEWER_ENTRY
 
 #ifdef STUB_LOGS_WINDOW
 #undef libvlc_media_player_set_hwnd

@@ -323,6 +323,67 @@ INSTANTIATE_TEST_SUITE_P(Engines, EngineExport,
                                          ExportCase{"Refused", "v0.9.10", TooOld("0.9.10")}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// --- the second table -------------------------------------------------------------------
+
+// Every stub exports every newer entry point, whatever version it reports.
+struct NewerCase {
+    const char* name;
+    std::string engine;
+    std::string error;
+    std::string found;  // per newer row: E the engine's function, N null
+};
+
+void PrintTo(const NewerCase& c, std::ostream* out) { *out << c.name; }
+
+// E where the row's version is at most `version`, else N; then N at `missing`.
+std::string NewerFound(std::uint32_t version, const char* missing = nullptr) {
+    std::string found;
+    for (std::size_t i = 0; i < NewerEntryPointCount(); ++i)
+        found += test::PackedVersion(NewerEntryPointVersion(i)) <= version ? 'E' : 'N';
+    if (missing != nullptr) found.at(NewerEntryPointIndex(missing)) = 'N';
+    return found;
+}
+
+class NewerEntryPointLoad : public FreshProcess, public testing::WithParamInterface<NewerCase> {};
+
+TEST_P(NewerEntryPointLoad, FillsWhatTheVersionReachesAndTheEngineHas) {
+    LoadEngineLibrary(Root + "/" + GetParam().engine);
+    EXPECT_EQ(EngineLastError, GetParam().error);
+    std::string found;
+    for (std::size_t i = 0; i < NewerEntryPointCount(); ++i) {
+        found += NewerEntryPointFound(i) ? 'E' : 'N';
+        if (NewerEntryPointFound(i)) {
+            EXPECT_EQ(reinterpret_cast<void*>(FindEngineExport(NewerEntryPointName(i))),
+                      dlsym(EngineHandle, NewerEntryPointName(i)));
+        }
+    }
+    EXPECT_EQ(found, GetParam().found);
+    EXPECT_EQ(EngineLastError, GetParam().error) << "the second table reports nothing";
+}
+
+const std::string NoneFound(NewerFound(0));
+
+INSTANTIATE_TEST_SUITE_P(Engines, NewerEntryPointLoad,
+                         testing::Values(
+                             // The version decides, though every stub exports them all.
+                             NewerCase{"V2_1_0", "v2.1.0", "", NoneFound},
+                             NewerCase{"V2_2_0", "v2.2.0", "", NewerFound(0x020200)},
+                             NewerCase{"V3_0_21", "v3.0.21", "", NewerFound(0x030015)},
+                             // One missing: null, and no failure.
+                             NewerCase{"NoEqualizerNew", "no-equalizer-new", "",
+                                       NewerFound(0x030015, "libvlc_audio_equalizer_new")},
+                             // A failed load leaves them all null.
+                             NewerCase{"FailedLoad", "v3-no-media-new-path",
+                                       MissingEntry("libvlc_media_new_path"), NoneFound},
+                             NewerCase{"Refused", "v0.9.10", TooOld("0.9.10"), NoneFound}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The 246 of a 2.1 engine behave exactly as without the second table.
+TEST_F(NewerEntryPointLoad, LeaveTheFirstTableAsItWas) {
+    LoadEngineLibrary(Root + "/v2.2.0");
+    ExpectOutcome(Accepted("v2.2.0", "2.2.0", 0x020200));
+}
+
 // --- a fallback routine's box ------------------------------------------------------
 
 using FallbackBox = FreshProcess;

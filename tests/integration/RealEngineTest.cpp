@@ -46,5 +46,30 @@ TEST(RealEngine, LoadsFromDefaultRegistryAndCreatesInstance) {
     EntryPoints.libvlc_release(instance);
 }
 
+// Every entry point of the second table is in Debian's libVLC 3.0, and a few
+// calls through it answer as the engine's documentation says.
+TEST(RealEngine, HasEveryNewerEntryPoint) {
+    ASSERT_EQ(setenv("CORVANE_REGISTRY", CORVANE_NO_REGISTRY, 1), 0);
+    LoadEngineFromInstallation();
+    ASSERT_EQ(EngineLastError, "");
+    std::string missing;
+    for (std::size_t row = 0; row < NewerEntryPointCount(); ++row) {
+        if (!NewerEntryPointFound(row)) missing += NewerEntryPointName(row) + std::string(" ");
+    }
+    EXPECT_EQ(missing, "");
+
+    EXPECT_EQ(NewerEntryPoints.libvlc_audio_equalizer_get_band_count(), 10u);
+    EXPECT_GT(NewerEntryPoints.libvlc_clock(), 0);
+    const char* codec = NewerEntryPoints.libvlc_media_get_codec_description(
+        libvlc_track_audio, 'm' | 'p' << 8 | 'g' << 16 | 'a' << 24);
+    ASSERT_NE(codec, nullptr);
+    EXPECT_NE(std::string(codec), "");
+    libvlc_equalizer_t* equalizer = NewerEntryPoints.libvlc_audio_equalizer_new_from_preset(0);
+    ASSERT_NE(equalizer, nullptr);
+    EXPECT_EQ(NewerEntryPoints.libvlc_audio_equalizer_set_preamp(equalizer, 6.0f), 0);
+    EXPECT_FLOAT_EQ(NewerEntryPoints.libvlc_audio_equalizer_get_preamp(equalizer), 6.0f);
+    NewerEntryPoints.libvlc_audio_equalizer_release(equalizer);
+}
+
 }  // namespace
 }  // namespace corvane

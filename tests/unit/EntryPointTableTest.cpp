@@ -378,6 +378,10 @@ TEST_F(EntryPointTableTest, EachEngineGetsTheGroupsItsVersionReaches) {
                 << name;
             if (resolved) expectedLookups.push_back(name);
         }
+        // Then, by name, the rows of the second table that the version reaches.
+        for (std::size_t i = 0; i < NewerEntryPointCount(); ++i)
+            if (test::PackedVersion(NewerEntryPointVersion(i)) <= test::PackedVersion(c.version))
+                expectedLookups.push_back(NewerEntryPointName(i));
         EXPECT_EQ(Lookups(), expectedLookups) << "no group beyond the version is looked up";
         ExpectEngineSlotsHoldExports();
         ExpectErrorIffNullSlot();

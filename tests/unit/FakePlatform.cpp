@@ -241,6 +241,7 @@ void BindingTest::StartFresh() {
     EngineVersion = 0;
     EngineLastError.clear();
     EntryPoints = {};
+    NewerEntryPoints = {};
     SetEngineVersion("1.0.0");
 }
 
@@ -248,6 +249,7 @@ void BindingTest::TearDown() {
     InstallPlatform(previous_);
     EngineHandle = nullptr;
     EntryPoints = {};
+    NewerEntryPoints = {};
 }
 
 void BindingTest::ExpectErrorIffNullSlot() {

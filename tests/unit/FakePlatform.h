@@ -126,7 +126,7 @@ ProcAddress EngineExport(std::size_t index);
 ProcAddress EngineExport(const std::string& name);
 
 // Installs a fresh FakePlatform and a fresh binding state (the public state
-// variables and the table assigned as at process start), and puts the
+// variables and both tables assigned as at process start), and puts the
 // previous platform back afterwards.
 class BindingTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
-// Checks, while compiling, every row of EntryPoints.def and every type of
+// Checks, while compiling, every row of EntryPoints.def and
+// NewerEntryPoints.def and every type of
 // corvane/libvlc_types.h against the engine's own headers: a wrong parameter
 // type, a missing const or a misnumbered enumerator fails this build, naming
 // the entry point or enumerator, instead of a user's call at run time.
@@ -70,6 +71,23 @@ CORVANE_ENGINE_TYPE(libvlc_track_description_t)
 CORVANE_ENGINE_TYPE(libvlc_audio_output_t)
 CORVANE_ENGINE_TYPE(libvlc_audio_output_device_t)
 CORVANE_ENGINE_TYPE(libvlc_module_description_t)
+CORVANE_ENGINE_TYPE(libvlc_equalizer_t)
+CORVANE_ENGINE_TYPE(libvlc_renderer_discoverer_t)
+CORVANE_ENGINE_TYPE(libvlc_dialog_id)
+CORVANE_ENGINE_TYPE(libvlc_dialog_cbs)
+CORVANE_ENGINE_TYPE(libvlc_dialog_question_type)
+CORVANE_ENGINE_TYPE(libvlc_media_parse_flag_t)
+CORVANE_ENGINE_TYPE(libvlc_media_parsed_status_t)
+CORVANE_ENGINE_TYPE(libvlc_media_type_t)
+CORVANE_ENGINE_TYPE(libvlc_media_slave_type_t)
+CORVANE_ENGINE_TYPE(libvlc_media_slave_t)
+CORVANE_ENGINE_TYPE(libvlc_media_discoverer_category_t)
+CORVANE_ENGINE_TYPE(libvlc_media_discoverer_description_t)
+CORVANE_ENGINE_TYPE(libvlc_rd_description_t)
+CORVANE_ENGINE_TYPE(libvlc_title_description_t)
+CORVANE_ENGINE_TYPE(libvlc_chapter_description_t)
+CORVANE_ENGINE_TYPE(libvlc_video_viewpoint_t)
+CORVANE_ENGINE_TYPE(libvlc_media_player_role_t)
 #undef CORVANE_ENGINE_TYPE
 
 // The group and fallback columns are checked where the binding reads them;
@@ -88,6 +106,12 @@ CORVANE_ENGINE_TYPE(libvlc_module_description_t)
 #include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
 
+#define CORVANE_NEWER_ENTRY(group, name, result, parameters)                           \
+    static_assert(std::is_same_v<EngineType<result(*) parameters>, decltype(&::name)>, \
+                  "signature differs from the engine's declaration: " #name);
+#include <corvane/NewerEntryPoints.def>
+#undef CORVANE_NEWER_ENTRY
+
 #pragma GCC diagnostic pop
 
 // The rows map our enumerations onto the engine's by name; they must also be
@@ -98,6 +122,14 @@ static_assert(sizeof(libvlc_playback_mode_t) == sizeof(::libvlc_playback_mode_t)
 static_assert(sizeof(libvlc_position_t) == sizeof(::libvlc_position_t));
 static_assert(sizeof(libvlc_track_type_t) == sizeof(::libvlc_track_type_t));
 static_assert(sizeof(libvlc_event_e) == sizeof(::libvlc_event_e));
+static_assert(sizeof(libvlc_media_parse_flag_t) == sizeof(::libvlc_media_parse_flag_t));
+static_assert(sizeof(libvlc_media_parsed_status_t) == sizeof(::libvlc_media_parsed_status_t));
+static_assert(sizeof(libvlc_media_type_t) == sizeof(::libvlc_media_type_t));
+static_assert(sizeof(libvlc_media_slave_type_t) == sizeof(::libvlc_media_slave_type_t));
+static_assert(sizeof(libvlc_media_discoverer_category_t) ==
+              sizeof(::libvlc_media_discoverer_category_t));
+static_assert(sizeof(libvlc_dialog_question_type) == sizeof(::libvlc_dialog_question_type));
+static_assert(sizeof(libvlc_media_player_role_t) == sizeof(::libvlc_media_player_role_t));
 
 #define CORVANE_SAME_VALUE(enumerator)                           \
     static_assert(static_cast<long long>(corvane::enumerator) == \
@@ -282,7 +314,57 @@ CORVANE_SAME_VALUE(LIBVLC_DEBUG)
 CORVANE_SAME_VALUE(LIBVLC_NOTICE)
 CORVANE_SAME_VALUE(LIBVLC_WARNING)
 CORVANE_SAME_VALUE(LIBVLC_ERROR)
+
+CORVANE_SAME_VALUE(libvlc_media_parse_local)
+CORVANE_SAME_VALUE(libvlc_media_parse_network)
+CORVANE_SAME_VALUE(libvlc_media_fetch_local)
+CORVANE_SAME_VALUE(libvlc_media_fetch_network)
+CORVANE_SAME_VALUE(libvlc_media_do_interact)
+
+CORVANE_SAME_VALUE(libvlc_media_parsed_status_skipped)
+CORVANE_SAME_VALUE(libvlc_media_parsed_status_failed)
+CORVANE_SAME_VALUE(libvlc_media_parsed_status_timeout)
+CORVANE_SAME_VALUE(libvlc_media_parsed_status_done)
+
+CORVANE_SAME_VALUE(libvlc_media_type_unknown)
+CORVANE_SAME_VALUE(libvlc_media_type_file)
+CORVANE_SAME_VALUE(libvlc_media_type_directory)
+CORVANE_SAME_VALUE(libvlc_media_type_disc)
+CORVANE_SAME_VALUE(libvlc_media_type_stream)
+CORVANE_SAME_VALUE(libvlc_media_type_playlist)
+
+CORVANE_SAME_VALUE(libvlc_media_slave_type_subtitle)
+CORVANE_SAME_VALUE(libvlc_media_slave_type_audio)
+
+CORVANE_SAME_VALUE(libvlc_media_discoverer_devices)
+CORVANE_SAME_VALUE(libvlc_media_discoverer_lan)
+CORVANE_SAME_VALUE(libvlc_media_discoverer_podcasts)
+CORVANE_SAME_VALUE(libvlc_media_discoverer_localdirs)
+
+CORVANE_SAME_VALUE(LIBVLC_DIALOG_QUESTION_NORMAL)
+CORVANE_SAME_VALUE(LIBVLC_DIALOG_QUESTION_WARNING)
+CORVANE_SAME_VALUE(LIBVLC_DIALOG_QUESTION_CRITICAL)
+
+CORVANE_SAME_VALUE(libvlc_role_None)
+CORVANE_SAME_VALUE(libvlc_role_Music)
+CORVANE_SAME_VALUE(libvlc_role_Video)
+CORVANE_SAME_VALUE(libvlc_role_Communication)
+CORVANE_SAME_VALUE(libvlc_role_Game)
+CORVANE_SAME_VALUE(libvlc_role_Notification)
+CORVANE_SAME_VALUE(libvlc_role_Animation)
+CORVANE_SAME_VALUE(libvlc_role_Production)
+CORVANE_SAME_VALUE(libvlc_role_Accessibility)
+CORVANE_SAME_VALUE(libvlc_role_Test)
+static_assert(static_cast<int>(corvane::libvlc_role_Test) == static_cast<int>(::libvlc_role_Last),
+              "the engine's last role");
+
+CORVANE_SAME_VALUE(libvlc_title_menu)
+CORVANE_SAME_VALUE(libvlc_title_interactive)
 #undef CORVANE_SAME_VALUE
+
+// The engine's macros, under the names libvlc_types.h gives them.
+static_assert(RendererCanAudio == LIBVLC_RENDERER_CAN_AUDIO);
+static_assert(RendererCanVideo == LIBVLC_RENDERER_CAN_VIDEO);
 
 // The complete records are read in place: same size, same member offsets.
 #define CORVANE_SAME_SIZE(record)                                    \
@@ -362,6 +444,52 @@ CORVANE_SAME_EVENT_MEMBER(u.media_player_audio_device.device)
 CORVANE_SAME_EVENT_MEMBER(u.renderer_discoverer_item_added.item)
 CORVANE_SAME_EVENT_MEMBER(u.renderer_discoverer_item_deleted.item)
 #undef CORVANE_SAME_EVENT_MEMBER
+
+// The newer entry points' records: size, alignment, and each member at the
+// engine's offset with the engine's type.
+#define CORVANE_SAME_MEMBER(record, member)                                          \
+    static_assert(offsetof(corvane::record, member) == offsetof(::record, member) && \
+                      std::is_same_v<EngineType<decltype(corvane::record::member)>,  \
+                                     decltype(::record::member)>,                    \
+                  "differs from the engine's: " #record "::" #member);
+CORVANE_SAME_SIZE(libvlc_title_description_t)
+CORVANE_SAME_MEMBER(libvlc_title_description_t, i_duration)
+CORVANE_SAME_MEMBER(libvlc_title_description_t, psz_name)
+CORVANE_SAME_MEMBER(libvlc_title_description_t, i_flags)
+
+CORVANE_SAME_SIZE(libvlc_chapter_description_t)
+CORVANE_SAME_MEMBER(libvlc_chapter_description_t, i_time_offset)
+CORVANE_SAME_MEMBER(libvlc_chapter_description_t, i_duration)
+CORVANE_SAME_MEMBER(libvlc_chapter_description_t, psz_name)
+
+CORVANE_SAME_SIZE(libvlc_media_slave_t)
+CORVANE_SAME_MEMBER(libvlc_media_slave_t, psz_uri)
+CORVANE_SAME_MEMBER(libvlc_media_slave_t, i_type)
+CORVANE_SAME_MEMBER(libvlc_media_slave_t, i_priority)
+
+CORVANE_SAME_SIZE(libvlc_media_discoverer_description_t)
+CORVANE_SAME_MEMBER(libvlc_media_discoverer_description_t, psz_name)
+CORVANE_SAME_MEMBER(libvlc_media_discoverer_description_t, psz_longname)
+CORVANE_SAME_MEMBER(libvlc_media_discoverer_description_t, i_cat)
+
+CORVANE_SAME_SIZE(libvlc_rd_description_t)
+CORVANE_SAME_MEMBER(libvlc_rd_description_t, psz_name)
+CORVANE_SAME_MEMBER(libvlc_rd_description_t, psz_longname)
+
+CORVANE_SAME_SIZE(libvlc_video_viewpoint_t)
+CORVANE_SAME_MEMBER(libvlc_video_viewpoint_t, f_yaw)
+CORVANE_SAME_MEMBER(libvlc_video_viewpoint_t, f_pitch)
+CORVANE_SAME_MEMBER(libvlc_video_viewpoint_t, f_roll)
+CORVANE_SAME_MEMBER(libvlc_video_viewpoint_t, f_field_of_view)
+
+CORVANE_SAME_SIZE(libvlc_dialog_cbs)
+CORVANE_SAME_MEMBER(libvlc_dialog_cbs, pf_display_error)
+CORVANE_SAME_MEMBER(libvlc_dialog_cbs, pf_display_login)
+CORVANE_SAME_MEMBER(libvlc_dialog_cbs, pf_display_question)
+CORVANE_SAME_MEMBER(libvlc_dialog_cbs, pf_display_progress)
+CORVANE_SAME_MEMBER(libvlc_dialog_cbs, pf_cancel)
+CORVANE_SAME_MEMBER(libvlc_dialog_cbs, pf_update_progress)
+#undef CORVANE_SAME_MEMBER
 #undef CORVANE_SAME_OFFSET
 #undef CORVANE_SAME_SIZE
 

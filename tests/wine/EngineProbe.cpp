@@ -5,7 +5,8 @@
 //
 // Loads the engine from DIRECTORY with LoadEngineLibrary and writes the
 // binding state as "key=value" lines; "slots" holds one letter per entry
-// point in resolution order: N null, E the engine's, F a fallback routine.
+// point in resolution order: N null, E the engine's, F a fallback routine;
+// "newer" one letter per row of the second table: N null, E the engine's.
 // With "media_new_path", it then calls libvlc_media_new_path through the
 // table and writes what the call gave; with "presenter", the same with a
 // presenter installed that writes the box as "presented=caption|text", and
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("slots=%s\n", slots.c_str());
+    std::string newer;
+    for (std::size_t i = 0; i < corvane::NewerEntryPointCount(); ++i)
+        newer += corvane::NewerEntryPointFound(i) ? 'E' : 'N';
+    std::printf("newer=%s\n", newer.c_str());
 
     const std::string call = argc > 2 ? argv[2] : "";
     if (call == "presenter") {

@@ -14,6 +14,8 @@
 ///
 /// - EngineLoader.h: the binding's state, loading and the version check
 /// - EntryPointTable.h: the table, its rows and what each slot holds
+/// - NewerEntryPointTable.h: the engine's newer entry points (2.2 and 3.0),
+///   null where the engine lacks them
 /// - TextConversion.h: UTF-16 and UTF-8
 /// - Platform.h: the seam between the binding and the operating system
 /// - libvlc_types.h: the engine's C types, declared by Corvane
@@ -29,6 +31,7 @@
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>
 #include <corvane/MessagePresenter.h>
+#include <corvane/NewerEntryPointTable.h>
 #include <corvane/Platform.h>
 #include <corvane/System.h>
 #include <corvane/TextConversion.h>

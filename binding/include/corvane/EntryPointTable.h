@@ -71,8 +71,9 @@ bool ResolveEntryPoint(Slot& slot, const char* name) {
 CORVANE_EXPORT ProcAddress FindEngineExport(const char* name);
 
 /// Sets the version query and every ungated slot to null and every gated slot
-/// to its fallback routine. With `force` false, does nothing while an engine
-/// is loaded. LoadEngineLibrary() calls it; not thread-safe.
+/// to its fallback routine, and every slot of NewerEntryPoints to null. With
+/// `force` false, does nothing while an engine is loaded. LoadEngineLibrary()
+/// calls it; not thread-safe.
 CORVANE_EXPORT void ResetEntryPoints(bool force);
 
 /// Shows the "require libvlc" box, `<name> require libvlc <version>`, under

@@ -10,6 +10,7 @@
 #define CORVANE_LIBVLC_TYPES_H
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -28,6 +29,9 @@ struct libvlc_event_manager_t;
 struct libvlc_renderer_item_t;
 struct libvlc_log_t;  // a message buffer before 2.1.0, a message's context since
 struct libvlc_log_iterator_t;
+struct libvlc_equalizer_t;            // 2.2.0
+struct libvlc_renderer_discoverer_t;  // 3.0.0
+struct libvlc_dialog_id;              // 3.0.0: one dialog the engine asks the program to show
 
 // --- records whose layout moved between engine versions ----------------------
 // Left incomplete: their fields can only be read with the layout of the engine
@@ -208,6 +212,87 @@ enum libvlc_track_type_t {
     libvlc_track_video = 1,
     libvlc_track_text = 2
 };
+
+// --- enumerations of the newer entry points (NewerEntryPoints.def) ----------------
+
+/// What libvlc_media_parse_with_options may do (3.0.0); flags, combined with |.
+enum libvlc_media_parse_flag_t {
+    libvlc_media_parse_local = 0x00,
+    libvlc_media_parse_network = 0x01,
+    libvlc_media_fetch_local = 0x02,
+    libvlc_media_fetch_network = 0x04,
+    libvlc_media_do_interact = 0x08
+};
+
+/// How a media's parsing ended (3.0.0); 0 while it has not.
+enum libvlc_media_parsed_status_t {
+    libvlc_media_parsed_status_skipped = 1,
+    libvlc_media_parsed_status_failed,
+    libvlc_media_parsed_status_timeout,
+    libvlc_media_parsed_status_done
+};
+
+/// The kind of a media (3.0.0).
+enum libvlc_media_type_t {
+    libvlc_media_type_unknown,
+    libvlc_media_type_file,
+    libvlc_media_type_directory,
+    libvlc_media_type_disc,
+    libvlc_media_type_stream,
+    libvlc_media_type_playlist
+};
+
+/// The kind of a media's slave: a subtitle or an audio file beside it (3.0.0).
+enum libvlc_media_slave_type_t {
+    libvlc_media_slave_type_subtitle,
+    libvlc_media_slave_type_audio
+};
+
+/// The category of a media discoverer (3.0.0).
+enum libvlc_media_discoverer_category_t {
+    libvlc_media_discoverer_devices,
+    libvlc_media_discoverer_lan,
+    libvlc_media_discoverer_podcasts,
+    libvlc_media_discoverer_localdirs
+};
+
+/// How grave a dialog's question is (3.0.0).
+enum libvlc_dialog_question_type {
+    LIBVLC_DIALOG_QUESTION_NORMAL,
+    LIBVLC_DIALOG_QUESTION_WARNING,
+    LIBVLC_DIALOG_QUESTION_CRITICAL
+};
+
+/// A media player's role, for the system's audio policy (3.0.0; passed to
+/// libvlc_media_player_set_role as unsigned, returned by _get_role as int).
+enum libvlc_media_player_role {
+    libvlc_role_None = 0,
+    libvlc_role_Music,
+    libvlc_role_Video,
+    libvlc_role_Communication,
+    libvlc_role_Game,
+    libvlc_role_Notification,
+    libvlc_role_Animation,
+    libvlc_role_Production,
+    libvlc_role_Accessibility,
+    libvlc_role_Test
+};
+/// The engine's name for libvlc_media_player_role.
+using libvlc_media_player_role_t = libvlc_media_player_role;
+
+/// Flags of libvlc_title_description_t::i_flags (3.0.0).
+enum {
+    libvlc_title_menu = 0x01,
+    libvlc_title_interactive = 0x02
+};
+
+// The engine defines these two as macros (LIBVLC_RENDERER_CAN_AUDIO and
+// _VIDEO), so they have names of their own here: a program may include the
+// engine's header before this one.
+/// libvlc_renderer_item_flags: the renderer can play audio (3.0.0).
+inline constexpr int RendererCanAudio = 0x0001;
+/// libvlc_renderer_item_flags: the renderer can show video (3.0.0).
+inline constexpr int RendererCanVideo = 0x0002;
 
 // --- events --------------------------------------------------------------------
 // The numbers of libVLC 3.0. Engines from 1.1.0 on number their events the
@@ -466,6 +551,44 @@ using libvlc_audio_setup_cb = int (*)(void** data, char* format, unsigned* rate,
 /// Audio callback: the format's resources may go.
 using libvlc_audio_cleanup_cb = void (*)(void* data);
 
+// What libvlc_media_new_callbacks takes (3.0.0): the engine reads the media's
+// bytes through these, on its own threads. A read answers the bytes read, 0
+// at the end, -1 on error (the engine's ssize_t).
+/// Media callback: open the media; sets the read/seek handle and the size.
+using libvlc_media_open_cb = int (*)(void* opaque, void** datap, std::uint64_t* sizep);
+/// Media callback: read up to `len` bytes into `buf`.
+using libvlc_media_read_cb = std::ptrdiff_t (*)(void* opaque, unsigned char* buf, std::size_t len);
+/// Media callback: go to byte `offset`; 0 on success.
+using libvlc_media_seek_cb = int (*)(void* opaque, std::uint64_t offset);
+/// Media callback: the media is closed.
+using libvlc_media_close_cb = void (*)(void* opaque);
+
+/// The callbacks through which the engine asks the program to show a dialog
+/// (libvlc_dialog_set_callbacks, 3.0.0), called on the engine's threads.
+/// Copied by the engine; a null member leaves that kind of dialog unshown.
+struct libvlc_dialog_cbs {
+    /// Show an error; nothing to answer.
+    void (*pf_display_error)(void* p_data, const char* psz_title, const char* psz_text);
+    /// Ask for a login: answer with libvlc_dialog_post_login or _dismiss.
+    void (*pf_display_login)(void* p_data, libvlc_dialog_id* p_id, const char* psz_title,
+                             const char* psz_text, const char* psz_default_username,
+                             bool b_ask_store);
+    /// Ask a question: answer with libvlc_dialog_post_action or _dismiss.
+    void (*pf_display_question)(void* p_data, libvlc_dialog_id* p_id, const char* psz_title,
+                                const char* psz_text, libvlc_dialog_question_type i_type,
+                                const char* psz_cancel, const char* psz_action1,
+                                const char* psz_action2);
+    /// Show progress: cancellable with libvlc_dialog_dismiss if psz_cancel is not null.
+    void (*pf_display_progress)(void* p_data, libvlc_dialog_id* p_id, const char* psz_title,
+                                const char* psz_text, bool b_indeterminate, float f_position,
+                                const char* psz_cancel);
+    /// The engine withdraws a dialog shown before: dismiss it.
+    void (*pf_cancel)(void* p_data, libvlc_dialog_id* p_id);
+    /// A progress dialog moves on.
+    void (*pf_update_progress)(void* p_data, libvlc_dialog_id* p_id, float f_position,
+                               const char* psz_text);
+};
+
 // --- lists the engine hands out, freed with their own release entry point ----------
 // Complete: their layout has been the same in every engine that has them.
 
@@ -498,6 +621,52 @@ struct libvlc_module_description_t {
     char* psz_longname;                   ///< a long name
     char* psz_help;                       ///< help text
     libvlc_module_description_t* p_next;  ///< the next in the list, or null
+};
+
+// --- records of the newer entry points (3.0.0), in the layout of every engine
+// that has them; lists of them are freed with their own release entry point.
+
+/// A title of the current media (libvlc_media_player_get_full_title_descriptions).
+struct libvlc_title_description_t {
+    std::int64_t i_duration;  ///< its duration in milliseconds
+    char* psz_name;           ///< its name, or null
+    unsigned i_flags;         ///< libvlc_title_menu, libvlc_title_interactive
+};
+
+/// A chapter of a title (libvlc_media_player_get_full_chapter_descriptions).
+struct libvlc_chapter_description_t {
+    std::int64_t i_time_offset;  ///< where it starts, in milliseconds
+    std::int64_t i_duration;     ///< its duration in milliseconds
+    char* psz_name;              ///< its name, or null
+};
+
+/// A slave of a media (libvlc_media_slaves_get).
+struct libvlc_media_slave_t {
+    char* psz_uri;                     ///< where it is
+    libvlc_media_slave_type_t i_type;  ///< subtitle or audio
+    unsigned int i_priority;           ///< 0 (lowest) to 4 (highest)
+};
+
+/// A media discoverer the engine offers (libvlc_media_discoverer_list_get).
+struct libvlc_media_discoverer_description_t {
+    char* psz_name;                            ///< the name to create it with
+    char* psz_longname;                        ///< a name for people
+    libvlc_media_discoverer_category_t i_cat;  ///< its category
+};
+
+/// A renderer discoverer the engine offers (libvlc_renderer_discoverer_list_get).
+struct libvlc_rd_description_t {
+    char* psz_name;      ///< the name to create it with
+    char* psz_longname;  ///< a name for people
+};
+
+/// A viewpoint for 360 degree video; allocate it with libvlc_video_new_viewpoint
+/// and free it with libvlc_free (the engine may append members).
+struct libvlc_video_viewpoint_t {
+    float f_yaw;            ///< in degrees, ]-180;180]
+    float f_pitch;          ///< in degrees, ]-90;90]
+    float f_roll;           ///< in degrees, ]-180;180]
+    float f_field_of_view;  ///< in degrees, ]0;180[ (80 by default)
 };
 
 }  // namespace corvane
