@@ -36,7 +36,10 @@ std::string VersionText(std::int32_t packed) {
 Error UnservedError(const EntryPointGate& gate) {
     if (EngineHandle == nullptr || !EngineLastError.empty())
         return {ErrorCode::EngineNotLoaded, gate.name, "", EngineLastError};
-    return {ErrorCode::NeedsNewerEngine, gate.name, VersionText(gate.since), ""};
+    // An engine of the version that lacks the export all the same says so.
+    return {ErrorCode::NeedsNewerEngine, gate.name, VersionText(gate.since),
+            EngineVersion >= gate.since ? "libVLC " + EngineVersionText + " does not export it"
+                                        : ""};
 }
 
 }  // namespace corvane

@@ -2,6 +2,7 @@
 
 #include <corvane/EntryPointGate.h>
 #include <corvane/Media.h>
+#include <corvane/System.h>
 
 namespace corvane {
 
@@ -49,6 +50,38 @@ std::vector<Media> Media::subitems() const {
     EntryPoints.libvlc_media_list_unlock(list);
     EntryPoints.libvlc_media_list_release(list);
     return items;
+}
+
+Result<ParsedStatus> Media::ParseAndWait(ParseFlags flags, Milliseconds timeout) const {
+    if (InsideCallbackOf(&AnyPlayerSender))
+        return Unexpected{InsideCallbackError("libvlc_media_parse_with_options")};
+    if (Result<void> started = parse(flags, timeout); !started) return Unexpected{started.error()};
+    // The engine ends a parsing by itself once the time is up; the wait
+    // gives it a second more to say so.
+    constexpr Milliseconds step(10);
+    for (Milliseconds waited(0);; waited += step) {
+        const auto status =
+            static_cast<ParsedStatus>(NewerEntryPoints.libvlc_media_get_parsed_status(media_));
+        if (status != ParsedStatus::NotParsed) return status;
+        if (timeout.count() >= 0 && waited > timeout + Milliseconds(1000)) {
+            NewerEntryPoints.libvlc_media_parse_stop(media_);
+            return ParsedStatus::Timeout;
+        }
+        SleepMilliseconds(static_cast<std::uint32_t>(step.count()));
+    }
+}
+
+Result<std::vector<MediaSlave>> Media::Slaves() const {
+    if (NewerEntryPoints.libvlc_media_slaves_get == nullptr)
+        return Unexpected{UnservedError(gates::libvlc_media_slaves_get)};
+    libvlc_media_slave_t** list = nullptr;
+    const unsigned count = NewerEntryPoints.libvlc_media_slaves_get(media_, &list);
+    std::vector<MediaSlave> slaves;
+    for (unsigned index = 0; index < count; ++index)
+        slaves.push_back({list[index]->psz_uri != nullptr ? list[index]->psz_uri : "",
+                          static_cast<SlaveType>(list[index]->i_type), list[index]->i_priority});
+    if (list != nullptr) NewerEntryPoints.libvlc_media_slaves_release(list, count);
+    return slaves;
 }
 
 std::shared_ptr<void> Media::Life() const {

@@ -169,3 +169,65 @@ std::string MediaPlayer::cropGeometry() const {
 }
 
 }  // namespace corvane
+
+namespace corvane {
+
+Result<std::vector<AudioDevice>> MediaPlayer::AudioDevices() const {
+    if (NewerEntryPoints.libvlc_audio_output_device_enum == nullptr)
+        return Unexpected{UnservedError(gates::libvlc_audio_output_device_enum)};
+    std::vector<AudioDevice> devices;
+    libvlc_audio_output_device_t* list = NewerEntryPoints.libvlc_audio_output_device_enum(player_);
+    for (const libvlc_audio_output_device_t* entry = list; entry != nullptr; entry = entry->p_next)
+        devices.push_back({entry->psz_device != nullptr ? entry->psz_device : "",
+                           entry->psz_description != nullptr ? entry->psz_description : ""});
+    if (list != nullptr) EntryPoints.libvlc_audio_output_device_list_release(list);
+    return devices;
+}
+
+Result<std::string> MediaPlayer::audioDevice() const {
+    if (NewerEntryPoints.libvlc_audio_output_device_get == nullptr)
+        return Unexpected{UnservedError(gates::libvlc_audio_output_device_get)};
+    return detail::TakeEngineString(NewerEntryPoints.libvlc_audio_output_device_get(player_));
+}
+
+Result<std::vector<TitleDescription>> MediaPlayer::TitleDescriptions() const {
+    if (NewerEntryPoints.libvlc_media_player_get_full_title_descriptions == nullptr)
+        return Unexpected{UnservedError(gates::libvlc_media_player_get_full_title_descriptions)};
+    libvlc_title_description_t** list = nullptr;
+    const int count =
+        NewerEntryPoints.libvlc_media_player_get_full_title_descriptions(player_, &list);
+    if (count < 0)
+        return Unexpected{EngineFailure("libvlc_media_player_get_full_title_descriptions")};
+    std::vector<TitleDescription> titles;
+    for (int index = 0; index < count; ++index) {
+        const libvlc_title_description_t& title = *list[index];
+        titles.push_back({Milliseconds(title.i_duration),
+                          title.psz_name != nullptr ? title.psz_name : "",
+                          (title.i_flags & libvlc_title_menu) != 0,
+                          (title.i_flags & libvlc_title_interactive) != 0});
+    }
+    if (list != nullptr)
+        NewerEntryPoints.libvlc_title_descriptions_release(list, static_cast<unsigned>(count));
+    return titles;
+}
+
+Result<std::vector<ChapterDescription>> MediaPlayer::ChapterDescriptions(int title) const {
+    if (NewerEntryPoints.libvlc_media_player_get_full_chapter_descriptions == nullptr)
+        return Unexpected{UnservedError(gates::libvlc_media_player_get_full_chapter_descriptions)};
+    libvlc_chapter_description_t** list = nullptr;
+    const int count =
+        NewerEntryPoints.libvlc_media_player_get_full_chapter_descriptions(player_, title, &list);
+    if (count < 0)
+        return Unexpected{EngineFailure("libvlc_media_player_get_full_chapter_descriptions")};
+    std::vector<ChapterDescription> chapters;
+    for (int index = 0; index < count; ++index) {
+        const libvlc_chapter_description_t& chapter = *list[index];
+        chapters.push_back({Milliseconds(chapter.i_time_offset), Milliseconds(chapter.i_duration),
+                            chapter.psz_name != nullptr ? chapter.psz_name : ""});
+    }
+    if (list != nullptr)
+        NewerEntryPoints.libvlc_chapter_descriptions_release(list, static_cast<unsigned>(count));
+    return chapters;
+}
+
+}  // namespace corvane

@@ -74,6 +74,25 @@ const TypedCase Cases[] = {
      "libvlc_audio_output_device_list_get", "2.1.0"},
     {"AudioDevices_V2_1_0", "v2.1.0",
      [](const Instance& i) { return Outcome(i.audioDevices("alsa")); }, nullptr, ""},
+    // The newer entry points: served where the engine's slot is not null.
+    {"PlayerAudioDevices_V2_1_0", "v2.1.0",
+     [](const Instance& i) { return Outcome(StubPlayer(i).audioDevices()); },
+     "libvlc_audio_output_device_enum", "2.2.0"},
+    {"PlayerAudioDevices_V2_2_0", "v2.2.0",
+     [](const Instance& i) { return Outcome(StubPlayer(i).audioDevices()); }, nullptr, ""},
+    {"ParseWithOptions_V2_2_0", "v2.2.0",
+     [](const Instance& i) { return Media::fromPath(i, "/tmp/a.mp4")->parse(); },
+     "libvlc_media_parse_with_options", "3.0.0"},
+    {"ParseWithOptions_V3_0_21", "v3.0.21",
+     [](const Instance& i) { return Media::fromPath(i, "/tmp/a.mp4")->parse(); }, nullptr, ""},
+    {"MediaType_V2_1_0", "v2.1.0",
+     [](const Instance& i) { return Outcome(Media::fromPath(i, "/tmp/a.mp4")->type()); },
+     "libvlc_media_get_type", "3.0.0"},
+    {"Role_V2_2_0", "v2.2.0", [](const Instance& i) { return StubPlayer(i).setRole(Role::Music); },
+     "libvlc_media_player_set_role", "3.0.0"},
+    {"Titles_V2_1_0", "v2.1.0",
+     [](const Instance& i) { return Outcome(StubPlayer(i).titleDescriptions()); },
+     "libvlc_media_player_get_full_title_descriptions", "3.0.0"},
 };
 
 void PrintTo(const TypedCase& typed, std::ostream* out) { *out << typed.name; }

@@ -10,6 +10,7 @@
 
 #include <corvane/EngineLoader.h>
 #include <corvane/Export.h>
+#include <corvane/NewerEntryPointTable.h>
 #include <corvane/Result.h>
 
 #include <cstdint>
@@ -41,7 +42,8 @@ constexpr std::int32_t GroupSince(const char* group) {
     }
 }
 
-/// Whether the loaded engine serves `gate`: one compare.
+/// Whether the loaded engine serves `gate` of EntryPoints.def: one compare.
+/// (A row of NewerEntryPoints.def is served when its slot is not null.)
 inline bool Serves(const EntryPointGate& gate) noexcept { return EngineVersion >= gate.since; }
 
 }  // namespace detail
@@ -51,13 +53,18 @@ inline bool Serves(const EntryPointGate& gate) noexcept { return EngineVersion >
 /// line: the path that builds texts is the rare one.
 CORVANE_EXPORT Error UnservedError(const EntryPointGate& gate);
 
-/// One EntryPointGate per row of EntryPoints.def, named after the entry point.
+/// One EntryPointGate per row of EntryPoints.def and of NewerEntryPoints.def,
+/// named after the entry point.
 namespace gates {
 /// @cond
 #define CORVANE_ENTRY(group, name, result, parameters, fallback) \
     inline constexpr EntryPointGate name{#name, detail::GroupSince(#group)};
 #include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
+#define CORVANE_NEWER_ENTRY(group, name, result, parameters) \
+    inline constexpr EntryPointGate name{#name, detail::GroupSince(#group)};
+#include <corvane/NewerEntryPoints.def>
+#undef CORVANE_NEWER_ENTRY
 /// @endcond
 }  // namespace gates
 

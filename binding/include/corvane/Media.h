@@ -10,6 +10,7 @@
 #include <corvane/Events.h>
 #include <corvane/Export.h>
 #include <corvane/Instance.h>
+#include <corvane/NewerEntryPointTable.h>
 #include <corvane/Result.h>
 #include <corvane/Values.h>
 #include <corvane/libvlc_types.h>
@@ -85,6 +86,64 @@ public:
     PlayerState state() const {
         return static_cast<PlayerState>(EntryPoints.libvlc_media_get_state(media_));
     }
+    /// Starts parsing it in the background (libVLC 3.0.0); `timeout` of -1 ms
+    /// is the engine's default, 0 none. MediaEvent::ParsedChanged or
+    /// parsedStatus() tell when it is over.
+    Result<void> parse(ParseFlags flags = ParseFlags::Local,
+                       Milliseconds timeout = Milliseconds(-1)) const {
+        if (NewerEntryPoints.libvlc_media_parse_with_options == nullptr)
+            return detail::Fail(UnservedError(gates::libvlc_media_parse_with_options));
+        if (NewerEntryPoints.libvlc_media_parse_with_options(
+                media_, static_cast<libvlc_media_parse_flag_t>(flags),
+                static_cast<int>(timeout.count())) != 0)
+            return detail::Fail(EngineFailure("libvlc_media_parse_with_options"));
+        return {};
+    }
+    /// Parses it and waits until the parsing is over or `timeout` has passed,
+    /// on the calling thread (libVLC 3.0.0): how the parsing ended. Not from
+    /// inside an engine callback.
+    Result<ParsedStatus> parseAndWait(ParseFlags flags, Milliseconds timeout) const {
+        return detail::Checked(ParseAndWait(flags, timeout));
+    }
+    /// How its parsing ended; NotParsed while it has not (libVLC 3.0.0).
+    Result<ParsedStatus> parsedStatus() const {
+        if (NewerEntryPoints.libvlc_media_get_parsed_status == nullptr)
+            return detail::Fail(UnservedError(gates::libvlc_media_get_parsed_status));
+        return static_cast<ParsedStatus>(NewerEntryPoints.libvlc_media_get_parsed_status(media_));
+    }
+    /// Stops a parsing started by parse() (libVLC 3.0.0).
+    Result<void> stopParsing() const {
+        if (NewerEntryPoints.libvlc_media_parse_stop == nullptr)
+            return detail::Fail(UnservedError(gates::libvlc_media_parse_stop));
+        NewerEntryPoints.libvlc_media_parse_stop(media_);
+        return {};
+    }
+    /// What kind of media it is (libVLC 3.0.0).
+    Result<MediaType> type() const {
+        if (NewerEntryPoints.libvlc_media_get_type == nullptr)
+            return detail::Fail(UnservedError(gates::libvlc_media_get_type));
+        return static_cast<MediaType>(NewerEntryPoints.libvlc_media_get_type(media_));
+    }
+    /// The files that play beside it (libVLC 3.0.0).
+    Result<std::vector<MediaSlave>> slaves() const { return detail::Checked(Slaves()); }
+    /// Adds a file that plays beside it, at `location` (a URI), before it
+    /// plays (libVLC 3.0.0).
+    Result<void> addSlave(SlaveType type, unsigned priority, std::string_view location) const {
+        if (NewerEntryPoints.libvlc_media_slaves_add == nullptr)
+            return detail::Fail(UnservedError(gates::libvlc_media_slaves_add));
+        if (NewerEntryPoints.libvlc_media_slaves_add(media_,
+                                                     static_cast<libvlc_media_slave_type_t>(type),
+                                                     priority, std::string(location).c_str()) != 0)
+            return detail::Fail(EngineFailure("libvlc_media_slaves_add"));
+        return {};
+    }
+    /// Removes the files added with addSlave() (libVLC 3.0.0).
+    Result<void> clearSlaves() const {
+        if (NewerEntryPoints.libvlc_media_slaves_clear == nullptr)
+            return detail::Fail(UnservedError(gates::libvlc_media_slaves_clear));
+        NewerEntryPoints.libvlc_media_slaves_clear(media_);
+        return {};
+    }
     /// The media it holds (a playlist's entries, a directory's files, once
     /// parsed); empty when it holds none.
     CORVANE_EXPORT std::vector<Media> subitems() const;
@@ -107,6 +166,8 @@ private:
                                                  const std::filesystem::path& path);
     CORVANE_EXPORT static Result<Media> FromLocation(const Instance& instance,
                                                      std::string_view location);
+    CORVANE_EXPORT Result<ParsedStatus> ParseAndWait(ParseFlags flags, Milliseconds timeout) const;
+    CORVANE_EXPORT Result<std::vector<MediaSlave>> Slaves() const;
     /// A reference of its own, released with the last subscription.
     CORVANE_EXPORT std::shared_ptr<void> Life() const;
 

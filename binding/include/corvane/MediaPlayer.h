@@ -11,6 +11,7 @@
 #include <corvane/Export.h>
 #include <corvane/Instance.h>
 #include <corvane/Media.h>
+#include <corvane/NewerEntryPointTable.h>
 #include <corvane/Result.h>
 #include <corvane/Values.h>
 #include <corvane/libvlc_types.h>
@@ -164,6 +165,28 @@ public:
             player_, module.empty() ? nullptr : module.c_str(), std::string(id).c_str());
     }
 
+    /// The devices of the current audio output module (libVLC 2.2.0).
+    Result<std::vector<AudioDevice>> audioDevices() const {
+        return detail::Checked(AudioDevices());
+    }
+    /// The id of the audio device in use; empty for the default (libVLC 3.0.0).
+    CORVANE_EXPORT Result<std::string> audioDevice() const;
+    /// The player's role, for the system's audio policy (libVLC 3.0.0).
+    Result<Role> role() const {
+        if (NewerEntryPoints.libvlc_media_player_get_role == nullptr)
+            return detail::Fail(UnservedError(gates::libvlc_media_player_get_role));
+        return static_cast<Role>(NewerEntryPoints.libvlc_media_player_get_role(player_));
+    }
+    /// Sets the player's role (libVLC 3.0.0).
+    Result<void> setRole(Role role) const {
+        if (NewerEntryPoints.libvlc_media_player_set_role == nullptr)
+            return detail::Fail(UnservedError(gates::libvlc_media_player_set_role));
+        if (NewerEntryPoints.libvlc_media_player_set_role(player_, static_cast<unsigned>(role)) !=
+            0)
+            return detail::Fail(EngineFailure("libvlc_media_player_set_role"));
+        return {};
+    }
+
     // --- tracks -------------------------------------------------------------------
 
     /// The audio tracks, "Disable" (id -1) first when the media has any.
@@ -203,6 +226,15 @@ public:
     CORVANE_EXPORT std::vector<TrackDescription> titles() const;
     /// The chapters of title `title`.
     CORVANE_EXPORT std::vector<TrackDescription> chapters(int title) const;
+    /// The titles with their durations and flags (libVLC 3.0.0).
+    Result<std::vector<TitleDescription>> titleDescriptions() const {
+        return detail::Checked(TitleDescriptions());
+    }
+    /// The chapters of title `title` (-1: the title playing) with where they
+    /// start and their durations (libVLC 3.0.0).
+    Result<std::vector<ChapterDescription>> chapterDescriptions(int title) const {
+        return detail::Checked(ChapterDescriptions(title));
+    }
     /// The title playing; -1 for none.
     int title() const { return EntryPoints.libvlc_media_player_get_title(player_); }
     /// Plays title `title`.
@@ -288,6 +320,9 @@ private:
         : player_(player), life_(std::move(life)) {}
     CORVANE_EXPORT static Result<MediaPlayer> Create(const Instance& instance,
                                                      libvlc_media_t* media);
+    CORVANE_EXPORT Result<std::vector<AudioDevice>> AudioDevices() const;
+    CORVANE_EXPORT Result<std::vector<TitleDescription>> TitleDescriptions() const;
+    CORVANE_EXPORT Result<std::vector<ChapterDescription>> ChapterDescriptions(int title) const;
     /// A new media: the status starts again.
     CORVANE_EXPORT void MediaSet() const noexcept;
 

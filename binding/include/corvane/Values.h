@@ -19,14 +19,14 @@ using Milliseconds = std::chrono::milliseconds;
 
 /// A player's or a media's state (libvlc_state_t).
 enum class PlayerState {
-    NothingSpecial = libvlc_NothingSpecial,  ///< nothing loaded, or idle
-    Opening = libvlc_Opening,                ///< opening the media
-    Buffering = libvlc_Buffering,            ///< filling its buffers
-    Playing = libvlc_Playing,                ///< playing
-    Paused = libvlc_Paused,                  ///< paused
-    Stopped = libvlc_Stopped,                ///< stopped
-    Ended = libvlc_Ended,                    ///< played to its end
-    Error = libvlc_Error                     ///< the engine could not play it
+    NothingSpecial = 0,  ///< nothing loaded, or idle
+    Opening = 1,         ///< opening the media
+    Buffering = 2,       ///< filling its buffers
+    Playing = 3,         ///< playing
+    Paused = 4,          ///< paused
+    Stopped = 5,         ///< stopped
+    Ended = 6,           ///< played to its end
+    Error = 7            ///< the engine could not play it
 };
 
 /// What a player's media is, as Qt Multimedia's QMediaPlayer::MediaStatus
@@ -78,10 +78,10 @@ enum class Meta {
 
 /// A kind of elementary stream (libvlc_track_type_t).
 enum class TrackType {
-    Unknown = libvlc_track_unknown,  ///< of no known kind
-    Audio = libvlc_track_audio,      ///< sound
-    Video = libvlc_track_video,      ///< pictures
-    Text = libvlc_track_text         ///< subtitles
+    Unknown = -1,  ///< of no known kind
+    Audio = 0,     ///< sound
+    Video = 1,     ///< pictures
+    Text = 2       ///< subtitles
 };
 
 /// One entry of a player's list of audio, video or subtitle tracks, of
@@ -103,14 +103,107 @@ struct AudioDevice {
     std::string description;  ///< for people
 };
 
+/// What parsing may do (libvlc_media_parse_flag_t), combined with |.
+enum class ParseFlags {
+    Local = 0x00,         ///< parse local files only
+    Network = 0x01,       ///< parse network media too
+    FetchLocal = 0x02,    ///< fetch metadata and art from local sources
+    FetchNetwork = 0x04,  ///< fetch metadata and art from the network
+    Interact = 0x08       ///< may ask the user (dialogs), also for a local file
+};
+/// Both sets of flags.
+constexpr ParseFlags operator|(ParseFlags left, ParseFlags right) noexcept {
+    return static_cast<ParseFlags>(static_cast<int>(left) | static_cast<int>(right));
+}
+
+/// How a media's parsing ended (libvlc_media_parsed_status_t).
+enum class ParsedStatus {
+    NotParsed = 0,  ///< not (yet) parsed
+    Skipped = 1,    ///< skipped (a network media without ParseFlags::Network)
+    Failed = 2,     ///< failed
+    Timeout = 3,    ///< took longer than the time given
+    Done = 4        ///< parsed
+};
+
+/// The kind of a media (libvlc_media_type_t).
+enum class MediaType {
+    Unknown = 0,    ///< not known (yet)
+    File = 1,       ///< a file
+    Directory = 2,  ///< a directory
+    Disc = 3,       ///< a disc
+    Stream = 4,     ///< a stream
+    Playlist = 5    ///< a playlist
+};
+
+/// A player's role, for the system's audio policy (libvlc_media_player_role).
+enum class Role {
+    None = 0,           ///< no role
+    Music = 1,          ///< music or radio
+    Video = 2,          ///< video
+    Communication = 3,  ///< speech, real-time communication
+    Game = 4,           ///< video game
+    Notification = 5,   ///< user interaction feedback
+    Animation = 6,      ///< embedded animation (web pages)
+    Production = 7,     ///< audio editing or production
+    Accessibility = 8,  ///< accessibility
+    Test = 9            ///< testing
+};
+
+/// The kind of a media's slave (libvlc_media_slave_type_t).
+enum class SlaveType {
+    Subtitle = 0,  ///< a subtitle file
+    Audio = 1      ///< an audio file
+};
+
+/// A file that plays beside a media (libvlc_media_slave_t).
+struct MediaSlave {
+    std::string location;                  ///< its URI
+    SlaveType type = SlaveType::Subtitle;  ///< subtitle or audio
+    unsigned priority = 0;                 ///< 0 (lowest) to 4 (highest)
+};
+
+/// A title of the player's media, fully described (libvlc_title_description_t).
+struct TitleDescription {
+    Milliseconds duration{0};  ///< its duration
+    std::string name;          ///< its name; empty when it has none
+    bool menu = false;         ///< a menu, not a feature
+    bool interactive = false;  ///< interactive
+};
+
+/// A chapter of a title (libvlc_chapter_description_t).
+struct ChapterDescription {
+    Milliseconds start{0};     ///< where it starts
+    Milliseconds duration{0};  ///< its duration
+    std::string name;          ///< its name; empty when it has none
+};
+
 /// @cond
 // The scoped enumerations carry the engine's numbers.
-static_assert(static_cast<int>(PlayerState::Error) == libvlc_Error);
+static_assert(static_cast<int>(ParseFlags::Network) == libvlc_media_parse_network);
+static_assert(static_cast<int>(ParseFlags::FetchLocal) == libvlc_media_fetch_local);
+static_assert(static_cast<int>(ParseFlags::FetchNetwork) == libvlc_media_fetch_network);
+static_assert(static_cast<int>(ParseFlags::Interact) == libvlc_media_do_interact);
+static_assert(static_cast<int>(ParsedStatus::Skipped) == libvlc_media_parsed_status_skipped);
+static_assert(static_cast<int>(ParsedStatus::Done) == libvlc_media_parsed_status_done);
+static_assert(static_cast<int>(MediaType::File) == libvlc_media_type_file);
+static_assert(static_cast<int>(MediaType::Playlist) == libvlc_media_type_playlist);
+static_assert(static_cast<int>(Role::Music) == libvlc_role_Music);
+static_assert(static_cast<int>(Role::Test) == libvlc_role_Test);
+static_assert(static_cast<int>(SlaveType::Audio) == libvlc_media_slave_type_audio);
+static_assert(static_cast<int>(PlayerState::NothingSpecial) == libvlc_NothingSpecial);
+static_assert(static_cast<int>(PlayerState::Opening) == libvlc_Opening);
+static_assert(static_cast<int>(PlayerState::Buffering) == libvlc_Buffering);
+static_assert(static_cast<int>(PlayerState::Playing) == libvlc_Playing);
+static_assert(static_cast<int>(PlayerState::Paused) == libvlc_Paused);
+static_assert(static_cast<int>(PlayerState::Stopped) == libvlc_Stopped);
 static_assert(static_cast<int>(PlayerState::Ended) == libvlc_Ended);
+static_assert(static_cast<int>(PlayerState::Error) == libvlc_Error);
 static_assert(static_cast<int>(Meta::DiscTotal) == libvlc_meta_DiscTotal);
 static_assert(static_cast<int>(Meta::TrackID) == libvlc_meta_TrackID);
-static_assert(static_cast<int>(TrackType::Text) == libvlc_track_text);
 static_assert(static_cast<int>(TrackType::Unknown) == libvlc_track_unknown);
+static_assert(static_cast<int>(TrackType::Audio) == libvlc_track_audio);
+static_assert(static_cast<int>(TrackType::Video) == libvlc_track_video);
+static_assert(static_cast<int>(TrackType::Text) == libvlc_track_text);
 /// @endcond
 
 }  // namespace corvane
