@@ -55,7 +55,14 @@ std::vector<Media> Media::subitems() const {
 Result<ParsedStatus> Media::ParseAndWait(ParseFlags flags, Milliseconds timeout) const {
     if (InsideCallbackOf(&AnyPlayerSender))
         return Unexpected{InsideCallbackError("libvlc_media_parse_with_options")};
-    if (Result<void> started = parse(flags, timeout); !started) return Unexpected{started.error()};
+    // The engine's calls themselves, not parse(): the library's code calls no
+    // inline function whose errors a program may have chosen to throw.
+    if (NewerEntryPoints.libvlc_media_parse_with_options == nullptr)
+        return Unexpected{UnservedError(gates::libvlc_media_parse_with_options)};
+    if (NewerEntryPoints.libvlc_media_parse_with_options(
+            media_, static_cast<libvlc_media_parse_flag_t>(flags),
+            static_cast<int>(timeout.count())) != 0)
+        return Unexpected{EngineFailure("libvlc_media_parse_with_options")};
     // The engine ends a parsing by itself once the time is up; the wait
     // gives it a second more to say so.
     constexpr Milliseconds step(10);

@@ -92,11 +92,11 @@ public:
     Result<void> parse(ParseFlags flags = ParseFlags::Local,
                        Milliseconds timeout = Milliseconds(-1)) const {
         if (NewerEntryPoints.libvlc_media_parse_with_options == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_parse_with_options));
+            return detail::Unserved(gates::libvlc_media_parse_with_options);
         if (NewerEntryPoints.libvlc_media_parse_with_options(
                 media_, static_cast<libvlc_media_parse_flag_t>(flags),
                 static_cast<int>(timeout.count())) != 0)
-            return detail::Fail(EngineFailure("libvlc_media_parse_with_options"));
+            return detail::Failed("libvlc_media_parse_with_options");
         return {};
     }
     /// Parses it and waits until the parsing is over or `timeout` has passed,
@@ -108,20 +108,20 @@ public:
     /// How its parsing ended; NotParsed while it has not (libVLC 3.0.0).
     Result<ParsedStatus> parsedStatus() const {
         if (NewerEntryPoints.libvlc_media_get_parsed_status == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_get_parsed_status));
+            return detail::Unserved(gates::libvlc_media_get_parsed_status);
         return static_cast<ParsedStatus>(NewerEntryPoints.libvlc_media_get_parsed_status(media_));
     }
     /// Stops a parsing started by parse() (libVLC 3.0.0).
     Result<void> stopParsing() const {
         if (NewerEntryPoints.libvlc_media_parse_stop == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_parse_stop));
+            return detail::Unserved(gates::libvlc_media_parse_stop);
         NewerEntryPoints.libvlc_media_parse_stop(media_);
         return {};
     }
     /// What kind of media it is (libVLC 3.0.0).
     Result<MediaType> type() const {
         if (NewerEntryPoints.libvlc_media_get_type == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_get_type));
+            return detail::Unserved(gates::libvlc_media_get_type);
         return static_cast<MediaType>(NewerEntryPoints.libvlc_media_get_type(media_));
     }
     /// The files that play beside it (libVLC 3.0.0).
@@ -130,17 +130,17 @@ public:
     /// plays (libVLC 3.0.0).
     Result<void> addSlave(SlaveType type, unsigned priority, std::string_view location) const {
         if (NewerEntryPoints.libvlc_media_slaves_add == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_slaves_add));
+            return detail::Unserved(gates::libvlc_media_slaves_add);
         if (NewerEntryPoints.libvlc_media_slaves_add(media_,
                                                      static_cast<libvlc_media_slave_type_t>(type),
                                                      priority, std::string(location).c_str()) != 0)
-            return detail::Fail(EngineFailure("libvlc_media_slaves_add"));
+            return detail::Failed("libvlc_media_slaves_add");
         return {};
     }
     /// Removes the files added with addSlave() (libVLC 3.0.0).
     Result<void> clearSlaves() const {
         if (NewerEntryPoints.libvlc_media_slaves_clear == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_slaves_clear));
+            return detail::Unserved(gates::libvlc_media_slaves_clear);
         NewerEntryPoints.libvlc_media_slaves_clear(media_);
         return {};
     }
