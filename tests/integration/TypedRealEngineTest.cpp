@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,6 +117,24 @@ TEST_F(TypedRealEngine, MissingFileIsAnEngineError) {
     ASSERT_TRUE(player.play());
     ASSERT_TRUE(WaitFor([&] { return over.load(); }));
     EXPECT_EQ(player.mediaStatus(), MediaStatus::EngineError);
+}
+
+TEST_F(TypedRealEngine, ParseGivesDurationKindAndMeta) {
+    for (const char* clip : {"clip.mp4", "two-audio.mp4"}) {
+        SCOPED_TRACE(clip);
+        const Media media = Media::fromPath(*instance, Clips + "/" + clip).value();
+        EXPECT_EQ(media.parsedStatus().value(), ParsedStatus::NotParsed);
+        ASSERT_EQ(media.parseAndWait(ParseFlags::Local, 5s).value(), ParsedStatus::Done);
+        EXPECT_EQ(media.parsedStatus().value(), ParsedStatus::Done);
+        ASSERT_TRUE(media.duration());
+        EXPECT_NEAR(static_cast<double>(media.duration()->count()), 2000.0, 100.0);
+        EXPECT_EQ(media.type().value(), MediaType::File);
+        EXPECT_TRUE(media.slaves().value().empty());
+    }
+    const Media clip = Media::fromPath(*instance, Clips + "/clip.mp4").value();
+    ASSERT_EQ(clip.parseAndWait(ParseFlags::Local, 5s).value(), ParsedStatus::Done);
+    EXPECT_EQ(clip.meta(Meta::Title), "Test picture");
+    EXPECT_EQ(clip.meta(Meta::Artist), std::nullopt);
 }
 
 // Stop from inside the player's own callback would wait for that callback:
