@@ -6,13 +6,10 @@
 
 namespace corvane {
 
-Result<Media> Media::FromPath(const Instance& instance, const std::filesystem::path& path) {
+Result<Media> Media::FromPath(const Instance& instance, const std::string& path) {
     if (!detail::Serves(gates::libvlc_media_new_path))
         return Unexpected{UnservedError(gates::libvlc_media_new_path)};
-    // The engine takes paths in UTF-8 on every platform.
-    const std::u8string utf8 = path.u8string();
-    const std::string bytes(utf8.begin(), utf8.end());
-    libvlc_media_t* media = EntryPoints.libvlc_media_new_path(instance.native(), bytes.c_str());
+    libvlc_media_t* media = EntryPoints.libvlc_media_new_path(instance.native(), path.c_str());
     if (media == nullptr) return Unexpected{EngineFailure("libvlc_media_new_path")};
     return Media(media, instance);
 }

@@ -151,11 +151,8 @@ std::vector<TrackDescription> MediaPlayer::chapters(int title) const {
     return detail::TakeTrackList(EntryPoints.libvlc_video_get_chapter_description(player_, title));
 }
 
-Result<void> MediaPlayer::snapshot(const std::filesystem::path& path, unsigned width,
-                                   unsigned height) const {
-    const std::u8string utf8 = path.u8string();
-    const std::string bytes(utf8.begin(), utf8.end());
-    if (EntryPoints.libvlc_video_take_snapshot(player_, 0, bytes.c_str(), width, height) != 0)
+Result<void> MediaPlayer::Snapshot(const std::string& path, unsigned width, unsigned height) const {
+    if (EntryPoints.libvlc_video_take_snapshot(player_, 0, path.c_str(), width, height) != 0)
         return Unexpected{EngineFailure("libvlc_video_take_snapshot")};
     return {};
 }

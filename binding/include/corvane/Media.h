@@ -15,7 +15,6 @@
 #include <corvane/Values.h>
 #include <corvane/libvlc_types.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,10 +29,13 @@ namespace corvane {
 /// as thread-safe as the engine's.
 class Media {
 public:
-    /// The media of the local file `path` (libVLC 1.1.0). The engine reads
-    /// the file only when the media is parsed or played.
-    static Result<Media> fromPath(const Instance& instance, const std::filesystem::path& path) {
-        return detail::Checked(FromPath(instance, path));
+    /// The media of the local file `path`, a std::filesystem::path or UTF-8
+    /// text (libVLC 1.1.0). The engine reads the file only when the media is
+    /// parsed or played.
+    template <class Path>
+    requires detail::PathLike<Path>
+    static Result<Media> fromPath(const Instance& instance, const Path& path) {
+        return detail::Checked(FromPath(instance, detail::Utf8Path(path)));
     }
     /// The media at `location`, a URL such as "file:///tmp/a.mp4" or
     /// "http://…" (libVLC 1.1.0).
@@ -162,8 +164,7 @@ public:
 private:
     Media(libvlc_media_t* media, Instance instance) noexcept
         : media_(media), instance_(std::move(instance)) {}
-    CORVANE_EXPORT static Result<Media> FromPath(const Instance& instance,
-                                                 const std::filesystem::path& path);
+    CORVANE_EXPORT static Result<Media> FromPath(const Instance& instance, const std::string& path);
     CORVANE_EXPORT static Result<Media> FromLocation(const Instance& instance,
                                                      std::string_view location);
     CORVANE_EXPORT Result<ParsedStatus> ParseAndWait(ParseFlags flags, Milliseconds timeout) const;

@@ -16,7 +16,6 @@
 #include <corvane/Values.h>
 #include <corvane/libvlc_types.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -254,8 +253,10 @@ public:
     void setWindow(NativeWindow window) const { SetPlayerWindow(player_, window); }
     /// Saves a snapshot of the video to `path` (PNG), `width` × `height`
     /// (0 for the video's own, or keeping its aspect when one is given).
-    CORVANE_EXPORT Result<void> snapshot(const std::filesystem::path& path, unsigned width = 0,
-                                         unsigned height = 0) const;
+    template <class Path>
+    requires detail::PathLike<Path> Result<void> snapshot(const Path& path, unsigned width = 0,
+                                                          unsigned height = 0)
+    const { return detail::Checked(Snapshot(detail::Utf8Path(path), width, height)); }
     /// The aspect ratio forced on the video ("16:9"); empty when none is.
     CORVANE_EXPORT std::string aspectRatio() const;
     /// Forces the aspect ratio ("16:9"); empty for the video's own.
@@ -318,6 +319,8 @@ private:
         : player_(player), life_(std::move(life)) {}
     CORVANE_EXPORT static Result<MediaPlayer> Create(const Instance& instance,
                                                      libvlc_media_t* media);
+    CORVANE_EXPORT Result<void> Snapshot(const std::string& path, unsigned width,
+                                         unsigned height) const;
     CORVANE_EXPORT Result<std::vector<AudioDevice>> AudioDevices() const;
     CORVANE_EXPORT Result<std::vector<TitleDescription>> TitleDescriptions() const;
     CORVANE_EXPORT Result<std::vector<ChapterDescription>> ChapterDescriptions(int title) const;
