@@ -82,7 +82,7 @@ Result<std::vector<MediaSlave>> Media::Slaves() const {
     const unsigned count = NewerEntryPoints.libvlc_media_slaves_get(media_, &list);
     std::vector<MediaSlave> slaves;
     for (unsigned index = 0; index < count; ++index)
-        slaves.push_back({list[index]->psz_uri != nullptr ? list[index]->psz_uri : "",
+        slaves.push_back({detail::Text(list[index]->psz_uri),
                           static_cast<SlaveType>(list[index]->i_type), list[index]->i_priority});
     if (list != nullptr) NewerEntryPoints.libvlc_media_slaves_release(list, count);
     return slaves;
