@@ -4,6 +4,10 @@
 #include <corvane/Media.h>
 #include <corvane/System.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
 namespace corvane {
 
 Result<Media> Media::FromPath(const Instance& instance, const std::string& path) {
@@ -11,6 +15,49 @@ Result<Media> Media::FromPath(const Instance& instance, const std::string& path)
         return Unexpected{UnservedError(gates::libvlc_media_new_path)};
     libvlc_media_t* media = EntryPoints.libvlc_media_new_path(instance.native(), path.c_str());
     if (media == nullptr) return Unexpected{EngineFailure("libvlc_media_new_path")};
+    return Media(media, instance);
+}
+
+namespace {
+
+// The engine's callbacks of a media made from a MediaInput; `opaque` is its
+// holder, which the engine hands to each.
+struct InputHolder {
+    std::shared_ptr<MediaInput> input;
+};
+
+MediaInput& InputOf(void* opaque) { return *static_cast<InputHolder*>(opaque)->input; }
+
+int OpenInput(void* opaque, void** data, std::uint64_t* size) {
+    *data = opaque;
+    *size = 0;
+    return InputOf(opaque).open(*size) ? 0 : -1;
+}
+std::ptrdiff_t ReadInput(void* opaque, unsigned char* buffer, std::size_t length) {
+    return InputOf(opaque).read(buffer, length);
+}
+int SeekInput(void* opaque, std::uint64_t offset) { return InputOf(opaque).seek(offset) ? 0 : -1; }
+void CloseInput(void* opaque) { InputOf(opaque).close(); }
+
+// The media is being freed: nothing calls the input any more.
+void FreeInput(const libvlc_event_t*, void* holder) { delete static_cast<InputHolder*>(holder); }
+
+}  // namespace
+
+Result<Media> Media::FromCallbacks(const Instance& instance, std::shared_ptr<MediaInput> input) {
+    if (NewerEntryPoints.libvlc_media_new_callbacks == nullptr)
+        return Unexpected{UnservedError(gates::libvlc_media_new_callbacks)};
+    auto holder = std::make_unique<InputHolder>(InputHolder{std::move(input)});
+    libvlc_media_t* media = NewerEntryPoints.libvlc_media_new_callbacks(
+        instance.native(), OpenInput, ReadInput, SeekInput, CloseInput, holder.get());
+    if (media == nullptr) return Unexpected{EngineFailure("libvlc_media_new_callbacks")};
+    // The holder goes with the media: the engine says when (libvlc_MediaFreed).
+    if (EntryPoints.libvlc_event_attach(EntryPoints.libvlc_media_event_manager(media),
+                                        libvlc_MediaFreed, FreeInput, holder.get()) != 0) {
+        EntryPoints.libvlc_media_release(media);
+        return Unexpected{EngineFailure("libvlc_event_attach")};
+    }
+    holder.release();
     return Media(media, instance);
 }
 

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -135,6 +139,54 @@ TEST_F(TypedRealEngine, ParseGivesDurationKindAndMeta) {
     ASSERT_EQ(clip.parseAndWait(ParseFlags::Local, 5s).value(), ParsedStatus::Done);
     EXPECT_EQ(clip.meta(Meta::Title), "Test picture");
     EXPECT_EQ(clip.meta(Meta::Artist), std::nullopt);
+}
+
+// The bytes of a clip from memory, as a program's own source would give them.
+class MemoryInput final : public MediaInput {
+public:
+    explicit MemoryInput(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        bytes_.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    bool open(std::uint64_t& size) override {
+        at_ = 0;
+        size = bytes_.size();
+        ++opened;
+        return true;
+    }
+    std::ptrdiff_t read(unsigned char* buffer, std::size_t length) override {
+        const std::size_t count = std::min(length, bytes_.size() - at_);
+        std::memcpy(buffer, bytes_.data() + at_, count);
+        at_ += count;
+        return static_cast<std::ptrdiff_t>(count);
+    }
+    bool seek(std::uint64_t offset) override {
+        if (offset > bytes_.size()) return false;
+        at_ = static_cast<std::size_t>(offset);
+        return true;
+    }
+    std::atomic<int> opened{0};
+
+private:
+    std::string bytes_;
+    std::size_t at_ = 0;
+};
+
+TEST_F(TypedRealEngine, PlaysFromCallbacksAndFreesTheInput) {
+    auto input = std::make_shared<MemoryInput>(Clips + "/clip.mp4");
+    const std::weak_ptr<MemoryInput> watched = input;
+    {
+        const Media media = Media::fromCallbacks(*instance, std::move(input)).value();
+        const MediaPlayer player = MediaPlayer::create(media).value();
+        std::atomic<bool> ended{false};
+        auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; }).value();
+        ASSERT_TRUE(player.play());
+        ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+        EXPECT_EQ(player.mediaStatus(), MediaStatus::EndOfMedia);
+        EXPECT_GE(watched.lock()->opened.load(), 1);
+        EXPECT_TRUE(player.stop());
+    }
+    EXPECT_TRUE(watched.expired());  // the engine freed the media, and its input with it
 }
 
 // Stop from inside the player's own callback would wait for that callback:

@@ -15,6 +15,8 @@
 #include <corvane/Values.h>
 #include <corvane/libvlc_types.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +25,24 @@
 #include <vector>
 
 namespace corvane {
+
+/// The bytes of a media that the program supplies itself (Media::fromCallbacks()).
+/// The engine calls it on its own threads, one call at a time, for as long
+/// as the media lives; it must not throw.
+class MediaInput {
+public:
+    virtual ~MediaInput() = default;
+    /// Starts reading from the beginning, as each playback or parse does;
+    /// stores the size in bytes in `size` (0: unknown). False: it cannot.
+    virtual bool open(std::uint64_t& size) = 0;
+    /// Reads up to `length` bytes into `buffer`: how many it read, 0 at the
+    /// end, -1 on an error.
+    virtual std::ptrdiff_t read(unsigned char* buffer, std::size_t length) = 0;
+    /// Goes to byte `offset`. False: it cannot.
+    virtual bool seek(std::uint64_t offset) = 0;
+    /// The reading that open() started is over.
+    virtual void close() {}
+};
 
 /// A media. Copies share it: a copy retains (libvlc_media_retain) and each
 /// destructor releases one reference. It keeps its Instance alive. Calls are
@@ -41,6 +61,13 @@ public:
     /// "http://…" (libVLC 1.1.0).
     static Result<Media> fromLocation(const Instance& instance, std::string_view location) {
         return detail::Checked(FromLocation(instance, location));
+    }
+    /// The media whose bytes `input` supplies (libVLC 3.0.0). The engine
+    /// keeps `input` until the media is freed, after the last handle and
+    /// player that uses it.
+    static Result<Media> fromCallbacks(const Instance& instance,
+                                       std::shared_ptr<MediaInput> input) {
+        return detail::Checked(FromCallbacks(instance, std::move(input)));
     }
     /// Takes over one reference to `media` (not null), made by `instance`.
     static Media adopt(libvlc_media_t* media, Instance instance) noexcept {
@@ -165,6 +192,8 @@ private:
     Media(libvlc_media_t* media, Instance instance) noexcept
         : media_(media), instance_(std::move(instance)) {}
     CORVANE_EXPORT static Result<Media> FromPath(const Instance& instance, const std::string& path);
+    CORVANE_EXPORT static Result<Media> FromCallbacks(const Instance& instance,
+                                                      std::shared_ptr<MediaInput> input);
     CORVANE_EXPORT static Result<Media> FromLocation(const Instance& instance,
                                                      std::string_view location);
     CORVANE_EXPORT Result<ParsedStatus> ParseAndWait(ParseFlags flags, Milliseconds timeout) const;
