@@ -209,6 +209,25 @@ TEST_F(TypedRealEngine, StopInsideACallbackIsRefused) {
     EXPECT_EQ(refused.load(), 100);
 }
 
+// The last copy of a player dropped inside a callback that its playback
+// raised (a media's, on the player's own thread): the release, which would
+// wait for that thread, happens on a helper thread, and nothing hangs.
+TEST_F(TypedRealEngine, LastPlayerReleasedInsideACallbackDoesNotHang) {
+    const Media media = Media::fromPath(*instance, Clips + "/clip.mp4").value();
+    auto holder = std::make_shared<std::optional<MediaPlayer>>(MediaPlayer::create(media).value());
+    std::atomic<bool> released{false};
+    auto playing = media
+                       .on(MediaEvent::StateChanged,
+                           [holder, &released](const Event& event) {
+                               if (event.number() != libvlc_Playing || released) return;
+                               holder->reset();
+                               released = true;
+                           })
+                       .value();
+    ASSERT_TRUE((*holder)->play());
+    ASSERT_TRUE(WaitFor([&] { return released.load(); }));
+}
+
 // Destroyed from another thread while its callable runs: the destructor
 // waits for the callable, which is never called again afterwards.
 TEST_F(TypedRealEngine, SubscriptionDestroyedWhileItsCallbackRuns) {
