@@ -148,7 +148,7 @@ struct Track {
     std::string codec;
     /// The FourCC the file itself gave, as text; may differ from `codec`.
     std::string originalCodec;
-    /// The engine's name of the codec for people ("MPEG AAC Audio (mp4a)");
+    /// The engine's name of the codec for people ("MPEG AAC Audio");
     /// empty on engines older than 3.0.0, which do not tell it.
     std::string codecDescription;
     int id = 0;                             ///< its id, as the player's track calls take it
