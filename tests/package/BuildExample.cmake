@@ -1,7 +1,9 @@
 # cmake -P script: builds the examples the way a consumer of one kind would,
 # then runs engine_info against the installed engine: it must find every one
 # of the 246 entry points in Debian's libVLC 3.0. With CLIP_MAKER, also
-# play_headless on a one-second clip: it must report opening, playing, the end.
+# play_headless on a one-second clip: it must report opening, playing, the end;
+# on a text file named .mp4 it must end with 1 and say it is not a media file;
+# media_info on the clip must parse it and name its video track's codec.
 #   -DMODE=find-package-static|find-package-shared|add-subdirectory|fetchcontent|pkg-config
 #   -DSOURCE_DIR=<Corvane's sources> -DWORK_DIR=<scratch> -DPREFIX=<both forms installed>
 #   -DGENERATOR=<generator> -DCXX_COMPILER=<compiler> -DNO_REGISTRY=<a path that does not exist>
@@ -71,5 +73,21 @@ if(CLIP_MAKER)
   message("${output}")
   if(NOT status EQUAL 0 OR NOT output MATCHES "^state: opening\nstate: playing\nstate: ended\n")
     message(FATAL_ERROR "${MODE}: play_headless ended with ${status}")
+  endif()
+
+  set(notes ${WORK_DIR}/notes.mp4)
+  file(WRITE ${notes} "Not a media file, only notes.\n")
+  execute_process(COMMAND ${examples_dir}/play_headless ${notes} 30
+    ERROR_VARIABLE errors RESULT_VARIABLE status)
+  if(NOT status EQUAL 1 OR NOT errors MATCHES "play_headless: [^\n]*notes.mp4: not a media file\n")
+    message(FATAL_ERROR "${MODE}: play_headless on a text file ended with ${status}: ${errors}")
+  endif()
+
+  execute_process(COMMAND ${examples_dir}/media_info ${clip}
+    OUTPUT_VARIABLE output RESULT_VARIABLE status)
+  message("${output}")
+  if(NOT status EQUAL 0 OR NOT output MATCHES "^type: file\n"
+     OR NOT output MATCHES "\ntrack [0-9]+: video, I420 \\([^\n]+\\), 160x120\n")
+    message(FATAL_ERROR "${MODE}: media_info ended with ${status}")
   endif()
 endif()

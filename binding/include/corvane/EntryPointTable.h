@@ -10,6 +10,8 @@
 /// modal box.
 #pragma once
 
+#include <corvane/LanguageVersion.h>
+
 #include <corvane/Export.h>
 #include <corvane/Platform.h>
 #include <corvane/libvlc_types.h>

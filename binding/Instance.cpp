@@ -1,0 +1,37 @@
+#include "EngineStrings.h"
+
+#include <corvane/EngineLoader.h>
+#include <corvane/EntryPointGate.h>
+#include <corvane/Instance.h>
+
+namespace corvane {
+
+Result<Instance> Instance::Create(const std::vector<std::string>& options) {
+    if (EngineHandle == nullptr || !EngineLastError.empty())
+        return Unexpected{{ErrorCode::EngineNotLoaded, "libvlc_new", "", EngineLastError}};
+    std::vector<const char*> arguments;
+    arguments.reserve(options.size());
+    for (const std::string& option : options) arguments.push_back(option.c_str());
+    libvlc_instance_t* instance =
+        EntryPoints.libvlc_new(static_cast<int>(arguments.size()), arguments.data());
+    if (instance == nullptr) return Unexpected{EngineFailure("libvlc_new")};
+    return Instance(instance);
+}
+
+std::vector<AudioOutput> Instance::audioOutputs() const {
+    std::vector<AudioOutput> outputs;
+    libvlc_audio_output_t* list = EntryPoints.libvlc_audio_output_list_get(instance_);
+    for (const libvlc_audio_output_t* entry = list; entry != nullptr; entry = entry->p_next)
+        outputs.push_back({detail::Text(entry->psz_name), detail::Text(entry->psz_description)});
+    if (list != nullptr) EntryPoints.libvlc_audio_output_list_release(list);
+    return outputs;
+}
+
+Result<std::vector<AudioDevice>> Instance::AudioDevices(std::string_view output) const {
+    if (!detail::Serves(gates::libvlc_audio_output_device_list_get))
+        return Unexpected{UnservedError(gates::libvlc_audio_output_device_list_get)};
+    return detail::TakeDeviceList(
+        EntryPoints.libvlc_audio_output_device_list_get(instance_, std::string(output).c_str()));
+}
+
+}  // namespace corvane

@@ -1,0 +1,25 @@
+/// @file
+/// The typed C++ layer over the engine, all of it: include this one.
+///
+/// - Result.h: corvane::Result and corvane::Error, errors as values
+/// - Instance.h: corvane::Instance, a started engine
+/// - Media.h: corvane::Media, a file or a location
+/// - MediaPlayer.h: corvane::MediaPlayer
+/// - Events.h: events, subscriptions, corvane::EventQueue, the threading rules
+/// - Values.h: the enumerations and records the handles hand out
+///
+/// The layer stands beside the table (EntryPointTable.h): load the engine as
+/// ever (LoadEngineFromInstallation()), then make an Instance. A call that
+/// the loaded engine cannot serve answers ErrorCode::NeedsNewerEngine with
+/// the version it needs and never reaches the table's stand-in routine.
+#pragma once
+
+#include <corvane/LanguageVersion.h>
+
+#include <corvane/EngineLoader.h>
+#include <corvane/Events.h>
+#include <corvane/Instance.h>
+#include <corvane/Media.h>
+#include <corvane/MediaPlayer.h>
+#include <corvane/Result.h>
+#include <corvane/Values.h>

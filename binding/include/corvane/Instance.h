@@ -1,0 +1,86 @@
+/// @file
+/// corvane::Instance: one started engine (libvlc_instance_t), the parent of
+/// every media and player made from it.
+#pragma once
+
+#include <corvane/LanguageVersion.h>
+
+#include <corvane/EntryPointGate.h>
+#include <corvane/EntryPointTable.h>
+#include <corvane/Export.h>
+#include <corvane/Result.h>
+#include <corvane/Values.h>
+#include <corvane/libvlc_types.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace corvane {
+
+/// A started engine. Copies share it: a copy retains the engine's instance
+/// (libvlc_retain) and each destructor releases one reference; every Media
+/// and MediaPlayer made from it holds one, so the order of destruction never
+/// matters. Calls are as thread-safe as the engine's: one Instance may be
+/// used from several threads.
+class Instance {
+public:
+    /// Starts the engine with these command-line options (UTF-8). Needs a
+    /// loaded engine (LoadEngineFromInstallation()): EngineNotLoaded before,
+    /// EngineFailed with the engine's message when it cannot start.
+    static Result<Instance> create(std::initializer_list<std::string_view> options = {}) {
+        return detail::Checked(Create(std::vector<std::string>(options.begin(), options.end())));
+    }
+    /// Starts the engine with these options; see the other overload.
+    static Result<Instance> create(const std::vector<std::string>& options) {
+        return detail::Checked(Create(options));
+    }
+    /// Takes over one reference to `instance`, which must not be null.
+    static Instance adopt(libvlc_instance_t* instance) noexcept { return Instance(instance); }
+
+    /// Another reference to the same engine instance.
+    Instance(const Instance& other) : instance_(other.instance_) {
+        if (instance_ != nullptr) EntryPoints.libvlc_retain(instance_);
+    }
+    /// Takes `other`'s reference; `other` is left empty.
+    Instance(Instance&& other) noexcept : instance_(std::exchange(other.instance_, nullptr)) {}
+    /// Holds `other`'s instance instead.
+    Instance& operator=(Instance other) noexcept {
+        std::swap(instance_, other.instance_);
+        return *this;
+    }
+    /// Releases its reference.
+    ~Instance() {
+        if (instance_ != nullptr) EntryPoints.libvlc_release(instance_);
+    }
+
+    /// The engine's instance, for calls through EntryPoints; null once moved from.
+    libvlc_instance_t* native() const noexcept { return instance_; }
+
+    /// The engine's audio output modules.
+    CORVANE_EXPORT std::vector<AudioOutput> audioOutputs() const;
+    /// The devices of the audio output module `output` (libVLC 2.1.0).
+    Result<std::vector<AudioDevice>> audioDevices(std::string_view output) const {
+        return detail::Checked(AudioDevices(output));
+    }
+    /// Sets the HTTP user agent: `name` for people, `http` for the protocol
+    /// (libVLC 1.1.1).
+    Result<void> setUserAgent(std::string_view name, std::string_view http) const {
+        if (!detail::Serves(gates::libvlc_set_user_agent))
+            return detail::Unserved(gates::libvlc_set_user_agent);
+        EntryPoints.libvlc_set_user_agent(instance_, std::string(name).c_str(),
+                                          std::string(http).c_str());
+        return {};
+    }
+
+private:
+    explicit Instance(libvlc_instance_t* instance) noexcept : instance_(instance) {}
+    CORVANE_EXPORT static Result<Instance> Create(const std::vector<std::string>& options);
+    CORVANE_EXPORT Result<std::vector<AudioDevice>> AudioDevices(std::string_view output) const;
+
+    libvlc_instance_t* instance_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,334 @@
+/// @file
+/// corvane::MediaPlayer: plays one Media at a time (libvlc_media_player_t),
+/// with its state, tracks, video and audio settings and events.
+#pragma once
+
+#include <corvane/LanguageVersion.h>
+
+#include <corvane/EntryPointGate.h>
+#include <corvane/EntryPointTable.h>
+#include <corvane/Events.h>
+#include <corvane/Export.h>
+#include <corvane/Instance.h>
+#include <corvane/Media.h>
+#include <corvane/NewerEntryPointTable.h>
+#include <corvane/Result.h>
+#include <corvane/Values.h>
+#include <corvane/libvlc_types.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace corvane {
+
+namespace detail {
+/// What all copies of a MediaPlayer share: the engine's player (one
+/// reference), its Instance, and what the player's own listeners learn.
+struct PlayerLife;
+}  // namespace detail
+
+/// A media player. Copies share one player; the last one to go releases it
+/// (from inside the player's own callback, on a helper thread: the release
+/// would wait for that callback). Its subscriptions and its media keep what
+/// they need alive, so the order of destruction never matters.
+///
+/// Calls are as thread-safe as the engine's: any thread may use it, also the
+/// engine's callbacks, except for stop() and setMedia(), which answer
+/// ErrorCode::InsideCallback there (they would wait for that very callback).
+class MediaPlayer {
+public:
+    /// A player without media.
+    static Result<MediaPlayer> create(const Instance& instance) {
+        return detail::Checked(Create(instance, nullptr));
+    }
+    /// A player of `media`.
+    static Result<MediaPlayer> create(const Media& media) {
+        return detail::Checked(Create(media.instance(), media.native()));
+    }
+
+    /// Takes over one reference to `player` (not null), made from `instance`:
+    /// a player made through the table joins the typed layer.
+    CORVANE_EXPORT static MediaPlayer adopt(libvlc_media_player_t* player, Instance instance);
+
+    /// The engine's player, for calls through EntryPoints.
+    libvlc_media_player_t* native() const noexcept { return player_; }
+
+    // --- media and playback -------------------------------------------------
+
+    /// Plays `media` from now on. InsideCallback inside this player's callbacks.
+    Result<void> setMedia(const Media& media) const {
+        if (InsideCallbackOf(player_)) return detail::Refused("libvlc_media_player_set_media");
+        EntryPoints.libvlc_media_player_set_media(player_, media.native());
+        MediaSet();
+        return {};
+    }
+    /// Its media; nothing when it has none.
+    CORVANE_EXPORT std::optional<Media> media() const;
+    /// Starts playing; EngineFailed when the engine cannot.
+    Result<void> play() const {
+        if (EntryPoints.libvlc_media_player_play(player_) != 0)
+            return detail::Failed("libvlc_media_player_play");
+        return {};
+    }
+    /// Pauses or resumes.
+    void pause() const { EntryPoints.libvlc_media_player_pause(player_); }
+    /// Pauses (true) or resumes (false) (libVLC 1.1.1).
+    Result<void> setPause(bool paused) const {
+        if (!detail::Serves(gates::libvlc_media_player_set_pause))
+            return detail::Unserved(gates::libvlc_media_player_set_pause);
+        EntryPoints.libvlc_media_player_set_pause(player_, paused ? 1 : 0);
+        return {};
+    }
+    /// Stops and returns once the engine has stopped. InsideCallback inside
+    /// this player's callbacks, where it would wait for itself.
+    Result<void> stop() const {
+        if (InsideCallbackOf(player_)) return detail::Refused("libvlc_media_player_stop");
+        EntryPoints.libvlc_media_player_stop(player_);
+        return {};
+    }
+    /// The player's state.
+    PlayerState state() const {
+        return static_cast<PlayerState>(EntryPoints.libvlc_media_player_get_state(player_));
+    }
+    /// Whether it plays.
+    bool isPlaying() const { return EntryPoints.libvlc_media_player_is_playing(player_) != 0; }
+    /// What its media is (Qt's media status): EndOfMedia, InvalidMedia and
+    /// EngineError told apart. Known from the player's events: engines from
+    /// 1.1.0 on; InvalidMedia from 3.0.0 on.
+    CORVANE_EXPORT MediaStatus mediaStatus() const noexcept;
+
+    // --- time -----------------------------------------------------------------
+
+    /// The position, 0.0 to 1.0.
+    float position() const { return EntryPoints.libvlc_media_player_get_position(player_); }
+    /// Moves to `position`, 0.0 to 1.0.
+    void setPosition(float position) const {
+        EntryPoints.libvlc_media_player_set_position(player_, position);
+    }
+    /// The play time; -1 ms without media.
+    Milliseconds time() const {
+        return Milliseconds(EntryPoints.libvlc_media_player_get_time(player_));
+    }
+    /// Moves to `time`.
+    void setTime(Milliseconds time) const {
+        EntryPoints.libvlc_media_player_set_time(player_, time.count());
+    }
+    /// The media's length; -1 ms while unknown.
+    Milliseconds length() const {
+        return Milliseconds(EntryPoints.libvlc_media_player_get_length(player_));
+    }
+    /// The playback rate, 1.0 normal.
+    float rate() const { return EntryPoints.libvlc_media_player_get_rate(player_); }
+    /// Sets the playback rate; EngineFailed when the engine refuses it.
+    Result<void> setRate(float rate) const {
+        if (EntryPoints.libvlc_media_player_set_rate(player_, rate) != 0)
+            return detail::Failed("libvlc_media_player_set_rate");
+        return {};
+    }
+    /// Whether the media can be sought in.
+    bool isSeekable() const { return EntryPoints.libvlc_media_player_is_seekable(player_) != 0; }
+    /// Whether the media can be paused.
+    bool canPause() const { return EntryPoints.libvlc_media_player_can_pause(player_) != 0; }
+
+    // --- audio ------------------------------------------------------------------
+
+    /// The volume in per cent (100 is unchanged); -1 without audio output.
+    int volume() const { return EntryPoints.libvlc_audio_get_volume(player_); }
+    /// Sets the volume in per cent, 0 to 200; EngineFailed out of range.
+    Result<void> setVolume(int volume) const {
+        if (EntryPoints.libvlc_audio_set_volume(player_, volume) != 0)
+            return detail::Failed("libvlc_audio_set_volume");
+        return {};
+    }
+    /// Whether it is muted.
+    bool muted() const { return EntryPoints.libvlc_audio_get_mute(player_) == 1; }
+    /// Mutes or unmutes.
+    void setMuted(bool muted) const { EntryPoints.libvlc_audio_set_mute(player_, muted ? 1 : 0); }
+    /// Chooses the audio output module by name (Instance::audioOutputs()).
+    Result<void> setAudioOutput(std::string_view name) const {
+        if (EntryPoints.libvlc_audio_output_set(player_, std::string(name).c_str()) != 0)
+            return detail::Failed("libvlc_audio_output_set");
+        return {};
+    }
+    /// Chooses the device `id` (Instance::audioDevices()) of the output
+    /// module `output`, or of the current module when `output` is empty.
+    void setAudioDevice(std::string_view output, std::string_view id) const {
+        const std::string module(output);
+        EntryPoints.libvlc_audio_output_device_set(
+            player_, module.empty() ? nullptr : module.c_str(), std::string(id).c_str());
+    }
+
+    /// The devices of the current audio output module (libVLC 2.2.0).
+    Result<std::vector<AudioDevice>> audioDevices() const {
+        return detail::Checked(AudioDevices());
+    }
+    /// The id of the audio device in use; empty for the default (libVLC 3.0.0).
+    CORVANE_EXPORT Result<std::string> audioDevice() const;
+    /// The player's role, for the system's audio policy (libVLC 3.0.0).
+    Result<Role> role() const {
+        if (NewerEntryPoints.libvlc_media_player_get_role == nullptr)
+            return detail::Unserved(gates::libvlc_media_player_get_role);
+        return static_cast<Role>(NewerEntryPoints.libvlc_media_player_get_role(player_));
+    }
+    /// Sets the player's role (libVLC 3.0.0).
+    Result<void> setRole(Role role) const {
+        if (NewerEntryPoints.libvlc_media_player_set_role == nullptr)
+            return detail::Unserved(gates::libvlc_media_player_set_role);
+        if (NewerEntryPoints.libvlc_media_player_set_role(player_, static_cast<unsigned>(role)) !=
+            0)
+            return detail::Failed("libvlc_media_player_set_role");
+        return {};
+    }
+
+    // --- tracks -------------------------------------------------------------------
+
+    /// The audio tracks, "Disable" (id -1) first when the media has any.
+    CORVANE_EXPORT std::vector<TrackDescription> audioTracks() const;
+    /// The id of the audio track playing; -1 for none.
+    int audioTrack() const { return EntryPoints.libvlc_audio_get_track(player_); }
+    /// Plays the audio track `id`; EngineFailed for an id the media lacks.
+    Result<void> setAudioTrack(int id) const {
+        if (EntryPoints.libvlc_audio_set_track(player_, id) != 0)
+            return detail::Failed("libvlc_audio_set_track");
+        return {};
+    }
+    /// The video tracks, "Disable" (id -1) first when the media has any.
+    CORVANE_EXPORT std::vector<TrackDescription> videoTracks() const;
+    /// The id of the video track playing; -1 for none.
+    int videoTrack() const { return EntryPoints.libvlc_video_get_track(player_); }
+    /// Plays the video track `id`; EngineFailed for an id the media lacks.
+    Result<void> setVideoTrack(int id) const {
+        if (EntryPoints.libvlc_video_set_track(player_, id) != 0)
+            return detail::Failed("libvlc_video_set_track");
+        return {};
+    }
+    /// The subtitle tracks, "Disable" (id -1) first when the media has any.
+    CORVANE_EXPORT std::vector<TrackDescription> subtitleTracks() const;
+    /// The id of the subtitle track shown; -1 for none.
+    int subtitleTrack() const { return EntryPoints.libvlc_video_get_spu(player_); }
+    /// Shows the subtitle track `id`; EngineFailed for an id the media lacks.
+    Result<void> setSubtitleTrack(int id) const {
+        if (EntryPoints.libvlc_video_set_spu(player_, id) != 0)
+            return detail::Failed("libvlc_video_set_spu");
+        return {};
+    }
+
+    // --- titles and chapters ------------------------------------------------------
+
+    /// The titles (a DVD's, for example).
+    CORVANE_EXPORT std::vector<TrackDescription> titles() const;
+    /// The chapters of title `title`.
+    CORVANE_EXPORT std::vector<TrackDescription> chapters(int title) const;
+    /// The titles with their durations and flags (libVLC 3.0.0).
+    Result<std::vector<TitleDescription>> titleDescriptions() const {
+        return detail::Checked(TitleDescriptions());
+    }
+    /// The chapters of title `title` (-1: the title playing) with where they
+    /// start and their durations (libVLC 3.0.0).
+    Result<std::vector<ChapterDescription>> chapterDescriptions(int title) const {
+        return detail::Checked(ChapterDescriptions(title));
+    }
+    /// The title playing; -1 for none.
+    int title() const { return EntryPoints.libvlc_media_player_get_title(player_); }
+    /// Plays title `title`.
+    void setTitle(int title) const { EntryPoints.libvlc_media_player_set_title(player_, title); }
+    /// The chapter playing; -1 for none.
+    int chapter() const { return EntryPoints.libvlc_media_player_get_chapter(player_); }
+    /// Plays chapter `chapter` of the title playing.
+    void setChapter(int chapter) const {
+        EntryPoints.libvlc_media_player_set_chapter(player_, chapter);
+    }
+    /// Goes to the next chapter.
+    void nextChapter() const { EntryPoints.libvlc_media_player_next_chapter(player_); }
+    /// Goes to the previous chapter.
+    void previousChapter() const { EntryPoints.libvlc_media_player_previous_chapter(player_); }
+
+    // --- video --------------------------------------------------------------------
+
+    /// Draws the video into `window` (HWND on Windows, X11 window id on Linux).
+    void setWindow(NativeWindow window) const { SetPlayerWindow(player_, window); }
+    /// Saves a snapshot of the video to `path` (PNG), `width` × `height`
+    /// (0 for the video's own, or keeping its aspect when one is given).
+    template <class Path>
+    requires detail::PathLike<Path> Result<void> snapshot(const Path& path, unsigned width = 0,
+                                                          unsigned height = 0)
+    const { return detail::Checked(Snapshot(detail::Utf8Path(path), width, height)); }
+    /// The aspect ratio forced on the video ("16:9"); empty when none is.
+    CORVANE_EXPORT std::string aspectRatio() const;
+    /// Forces the aspect ratio ("16:9"); empty for the video's own.
+    void setAspectRatio(std::string_view ratio) const {
+        const std::string text(ratio);
+        EntryPoints.libvlc_video_set_aspect_ratio(player_, text.empty() ? nullptr : text.c_str());
+    }
+    /// The scale factor; 0 when the video fits the window.
+    float scale() const { return EntryPoints.libvlc_video_get_scale(player_); }
+    /// Sets the scale factor; 0 to fit the window.
+    void setScale(float factor) const { EntryPoints.libvlc_video_set_scale(player_, factor); }
+    /// The crop geometry ("16:9", "640x480+10+10"); empty when not cropped.
+    CORVANE_EXPORT std::string cropGeometry() const;
+    /// Crops the video; empty for no crop.
+    void setCropGeometry(std::string_view geometry) const {
+        const std::string text(geometry);
+        EntryPoints.libvlc_video_set_crop_geometry(player_, text.empty() ? nullptr : text.c_str());
+    }
+    /// Deinterlaces with the filter `mode` ("blend", "yadif" …); empty to stop
+    /// (libVLC 1.1.0).
+    Result<void> setDeinterlace(std::string_view mode) const {
+        if (!detail::Serves(gates::libvlc_video_set_deinterlace))
+            return detail::Unserved(gates::libvlc_video_set_deinterlace);
+        const std::string text(mode);
+        EntryPoints.libvlc_video_set_deinterlace(player_, text.empty() ? nullptr : text.c_str());
+        return {};
+    }
+    /// Whether the video window handles key presses (true, the engine's
+    /// default) or leaves them to the application (libVLC 1.1.0).
+    Result<void> setKeyInput(bool on) const {
+        if (!detail::Serves(gates::libvlc_video_set_key_input))
+            return detail::Unserved(gates::libvlc_video_set_key_input);
+        EntryPoints.libvlc_video_set_key_input(player_, on ? 1 : 0);
+        return {};
+    }
+    /// Whether the video window handles the mouse (true, the engine's
+    /// default) or leaves it to the application (libVLC 1.1.0).
+    Result<void> setMouseInput(bool on) const {
+        if (!detail::Serves(gates::libvlc_video_set_mouse_input))
+            return detail::Unserved(gates::libvlc_video_set_mouse_input);
+        EntryPoints.libvlc_video_set_mouse_input(player_, on ? 1 : 0);
+        return {};
+    }
+
+    // --- events -------------------------------------------------------------------
+
+    /// Subscribes `callable` to the player's events of kind `kind`:
+    /// `auto s = player.on(PlayerEvent::EndReached, [] { … });`. `callable`
+    /// takes a `const Event&` or nothing and runs on an engine thread: see
+    /// Events.h for what it may do. Also takes an EventQueue. Engines older
+    /// than 1.1.0 (other event numbers): NeedsNewerEngine.
+    template <class F>
+    Result<Subscription> on(PlayerEvent kind, F&& callable) const {
+        return detail::Subscribe(life_, EntryPoints.libvlc_media_player_event_manager(player_),
+                                 player_, static_cast<int>(kind), std::forward<F>(callable));
+    }
+
+private:
+    MediaPlayer(libvlc_media_player_t* player, std::shared_ptr<detail::PlayerLife> life) noexcept
+        : player_(player), life_(std::move(life)) {}
+    CORVANE_EXPORT static Result<MediaPlayer> Create(const Instance& instance,
+                                                     libvlc_media_t* media);
+    CORVANE_EXPORT Result<void> Snapshot(const std::string& path, unsigned width,
+                                         unsigned height) const;
+    CORVANE_EXPORT Result<std::vector<AudioDevice>> AudioDevices() const;
+    CORVANE_EXPORT Result<std::vector<TitleDescription>> TitleDescriptions() const;
+    CORVANE_EXPORT Result<std::vector<ChapterDescription>> ChapterDescriptions(int title) const;
+    /// A new media: the status starts again.
+    CORVANE_EXPORT void MediaSet() const noexcept;
+
+    libvlc_media_player_t* player_;
+    std::shared_ptr<detail::PlayerLife> life_;
+};
+
+}  // namespace corvane

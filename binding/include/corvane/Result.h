@@ -1,0 +1,235 @@
+/// @file
+/// Errors as values: corvane::Error, corvane::Result (the member names of
+/// C++23's std::expected) and, for programs that define CORVANE_THROW_ERRORS,
+/// corvane::EngineError.
+///
+/// Define CORVANE_THROW_ERRORS (the same way in every translation unit, e.g.
+/// with target_compile_definitions) to have each call of the typed layer
+/// throw EngineError where it would return an error. A Result is a value:
+/// it may be moved between threads like any other.
+#pragma once
+
+#include <corvane/LanguageVersion.h>
+
+#include <corvane/Export.h>
+
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace corvane {
+
+/// Why a call of the typed layer did not do what it was asked.
+enum class ErrorCode {
+    EngineNotLoaded,   ///< no usable engine: load one (LoadEngineFromInstallation()) first
+    NeedsNewerEngine,  ///< the loaded engine lacks the entry point the call needs
+    EngineFailed,      ///< the engine was asked and said no (its message, where it has one)
+    InsideCallback     ///< refused: it would wait for the engine callback it is called from
+};
+
+/// What went wrong, with what is known about it.
+struct Error {
+    ErrorCode code = ErrorCode::EngineFailed;  ///< the kind of failure
+    std::string entryPoint;                    ///< the libvlc_ function concerned, if any
+    std::string versionNeeded;  ///< NeedsNewerEngine: the first libVLC that has it ("2.2.0")
+    std::string engineMessage;  ///< the engine's own words (libvlc_errmsg), or the loader's
+
+    /// One line for people, for example "needs a newer engine:
+    /// libvlc_media_parse_with_options needs libVLC 3.0.0" or "the engine
+    /// failed: libvlc_new: <the engine's message>". Thread-safe.
+    CORVANE_EXPORT std::string text() const;
+};
+
+/// What a Result holds in place of a value: an Error, marked as such so that
+/// a Result<Error> could not be mistaken (std::unexpected's role).
+struct Unexpected {
+    Error error;  ///< the error carried
+};
+
+/// An Error thrown: by Result::value() on an error, and by every call of the
+/// typed layer when CORVANE_THROW_ERRORS is defined. what() is Error::text().
+class CORVANE_EXPORT EngineError : public std::runtime_error {
+public:
+    /// Carries `error`; what() gives its text().
+    explicit EngineError(Error error);
+    /// The error thrown.
+    const Error& error() const noexcept { return error_; }
+
+private:
+    Error error_;
+};
+
+namespace detail {
+
+/// An error on its way into a Result: one pointer, cheap to hand on, so the
+/// path that succeeds stays short.
+struct Failure {
+    std::unique_ptr<Error> error;  ///< never null
+};
+
+}  // namespace detail
+
+/// A value of type T, or the Error that took its place: C++23 std::expected's
+/// member names (has_value, value, error, value_or, operator*, operator->,
+/// explicit bool), for a C++20 tree.
+template <class T>
+class [[nodiscard]] Result {
+public:
+    /// Holds `value`.
+    Result(T value) { ::new (&value_) T(std::move(value)); }
+    /// Holds the error.
+    Result(Unexpected failure) : error_(std::make_unique<Error>(std::move(failure.error))) {}
+    /// Holds the error.
+    Result(detail::Failure failure) noexcept : error_(std::move(failure.error)) {}
+    /// Copies the value or the error (when T can be copied).
+    Result(const Result& other) requires std::is_copy_constructible_v<T> {
+        if (other.error_) error_ = std::make_unique<Error>(*other.error_);
+        else ::new (&value_) T(other.value_);
+    }
+    /// Moves the value or the error out of `other`.
+    Result(Result&& other) {
+        // A moved-from Result still holds an error (moved from), never nothing.
+        if (other.error_) error_ = std::make_unique<Error>(std::move(*other.error_));
+        else ::new (&value_) T(std::move(other.value_));
+    }
+    /// Holds what `other` holds.
+    Result& operator=(Result other) {
+        if (this != &other) {
+            this->~Result();
+            ::new (this) Result(std::move(other));
+        }
+        return *this;
+    }
+    ~Result() {
+        if (!error_) value_.~T();
+    }
+
+    /// Whether it holds a value.
+    bool has_value() const noexcept { return !error_; }
+    /// Whether it holds a value.
+    explicit operator bool() const noexcept { return !error_; }
+
+    /// The value; throws EngineError when it holds an error.
+    T& value() & { return error_ ? Throw() : value_; }
+    /// The value; throws EngineError when it holds an error.
+    const T& value() const& { return error_ ? Throw() : value_; }
+    /// The value, moved out; throws EngineError when it holds an error.
+    T&& value() && { return std::move(error_ ? Throw() : value_); }
+    /// The value, or `fallback` when it holds an error.
+    template <class U>
+    T value_or(U&& fallback) const& {
+        return error_ ? static_cast<T>(std::forward<U>(fallback)) : value_;
+    }
+    /// The value, moved out, or `fallback` when it holds an error.
+    template <class U>
+    T value_or(U&& fallback) && {
+        return error_ ? static_cast<T>(std::forward<U>(fallback)) : std::move(value_);
+    }
+    /// The error; only when has_value() is false.
+    const Error& error() const& noexcept { return *error_; }
+    /// The error, moved out; only when has_value() is false.
+    Error&& error() && noexcept { return std::move(*error_); }
+
+    /// The value; only when has_value() is true.
+    T& operator*() & noexcept { return value_; }
+    /// The value; only when has_value() is true.
+    const T& operator*() const& noexcept { return value_; }
+    /// The value, moved out; only when has_value() is true.
+    T&& operator*() && noexcept { return std::move(value_); }
+    /// The value's members; only when has_value() is true.
+    T* operator->() noexcept { return std::addressof(value_); }
+    /// The value's members; only when has_value() is true.
+    const T* operator->() const noexcept { return std::addressof(value_); }
+
+private:
+    [[noreturn]] T& Throw() const { throw EngineError(*error_); }
+
+    union {
+        T value_;
+    };
+    std::unique_ptr<Error> error_;  // null: it holds a value
+};
+
+/// Success without a value, or the Error that took its place.
+template <>
+class [[nodiscard]] Result<void> {
+public:
+    /// Success.
+    Result() = default;
+    /// Holds the error.
+    Result(Unexpected failure) : error_(std::make_unique<Error>(std::move(failure.error))) {}
+    /// Holds the error.
+    Result(detail::Failure failure) noexcept : error_(std::move(failure.error)) {}
+    /// Copies the outcome.
+    Result(const Result& other)
+        : error_(other.error_ ? std::make_unique<Error>(*other.error_) : nullptr) {}
+    /// Moves the outcome out of `other`.
+    Result(Result&& other) noexcept = default;
+    /// Holds what `other` holds.
+    Result& operator=(Result other) noexcept {
+        error_ = std::move(other.error_);
+        return *this;
+    }
+    ~Result() = default;
+
+    /// Whether it succeeded.
+    bool has_value() const noexcept { return error_ == nullptr; }
+    /// Whether it succeeded.
+    explicit operator bool() const noexcept { return error_ == nullptr; }
+    /// Nothing; throws EngineError when it holds an error.
+    void value() const {
+        if (error_) throw EngineError(*error_);
+    }
+    /// Nothing; only when has_value() is true.
+    void operator*() const noexcept {}
+    /// The error; only when has_value() is false.
+    const Error& error() const& noexcept { return *error_; }
+
+private:
+    std::unique_ptr<Error> error_;  // null: success
+};
+
+namespace detail {
+
+/// The error a failed call answers with: returned as a Result, or thrown when
+/// the program defines CORVANE_THROW_ERRORS. Out of line and cold, as every
+/// path that builds an error: the path that succeeds stays short.
+[[gnu::noinline, gnu::cold]] inline Failure Fail(Error error) {
+#ifdef CORVANE_THROW_ERRORS
+    throw EngineError(std::move(error));
+#else
+    return Failure{std::make_unique<Error>(std::move(error))};
+#endif
+}
+
+/// `result` as it is, or (with CORVANE_THROW_ERRORS) its error thrown: how an
+/// outcome made inside the compiled library reaches the caller.
+template <class T>
+Result<T> Checked(Result<T> result) {
+#ifdef CORVANE_THROW_ERRORS
+    if (!result) throw EngineError(result.error());
+#endif
+    return result;
+}
+
+}  // namespace detail
+
+/// The error of a call that the engine refused in `entryPoint`, with the
+/// engine's own message (libvlc_errmsg, which it keeps per thread: call it on
+/// the thread that made the failed call) where the engine has one.
+CORVANE_EXPORT Error EngineFailure(const char* entryPoint);
+
+namespace detail {
+
+/// The error of `entryPoint`'s refusal (EngineFailure()), returned or thrown.
+[[gnu::noinline, gnu::cold]] inline Failure Failed(const char* entryPoint) {
+    return Fail(EngineFailure(entryPoint));
+}
+
+}  // namespace detail
+
+}  // namespace corvane
