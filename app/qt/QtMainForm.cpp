@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmapCache>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -25,6 +26,9 @@
 #include <vector>
 
 namespace {
+
+// How long after the end of a clip the engine may still show its last picture.
+constexpr int LatePictureMilliseconds = 500;
 
 // Both are the frame's: move() places the frame, but resize() sizes the
 // client area, so the stored size holds only until the frame is known.
@@ -175,7 +179,14 @@ void QtMainForm::PostPlayerEvent(const PlayerEvent& event) {
         this, [this, event] { form.PlayerEventArrived(this, event); }, Qt::QueuedConnection);
 }
 
-void QtMainForm::ClearClientArea() { ui.ClientArea->repaint(); }
+void QtMainForm::ClearClientArea() {
+    ui.ClientArea->repaint();
+    // The engine draws straight into the client area, and the picture it
+    // was showing when it told of the end may reach the window only after
+    // this repaint, on a busy machine: paint over that one too.
+    QTimer::singleShot(LatePictureMilliseconds, ui.ClientArea,
+                       [this] { ui.ClientArea->repaint(); });
+}
 
 bool QtMainForm::FullScreenShown() { return isFullScreen(); }
 
