@@ -125,22 +125,6 @@ std::int32_t ReadVersionNumber(const char*& cursor) {
 
 // --- loading -----------------------------------------------------------------------
 
-ProcAddress FindEngineExport(const char* name) {
-    // Without an engine there is nothing to look in: a null handle would mean
-    // the process's own modules to dlsym and GetProcAddress.
-    if (EngineHandle == nullptr || name == nullptr) return nullptr;
-    return CurrentPlatform().FindExport(EngineHandle, name);
-}
-
-bool ResolveEntryPoint(ProcAddress& slot, const char* name) {
-    // The result is stored even when null: a miss replaces a fallback routine.
-    slot = FindEngineExport(name);
-    if (slot == nullptr)
-        EngineLastError =
-            std::string("Procedure \"") + (name != nullptr ? name : "") + "\" not found!";
-    return slot != nullptr;
-}
-
 namespace {
 
 // The engine's own directory is current while the library loads, so that the
@@ -166,6 +150,25 @@ Platform::ModuleHandle LoadFromEngineDirectory(Platform& platform, char separato
     if (leave) platform.RestoreCurrentDirectory(previous);  // a failure here is not reported
     if (previous != nullptr) platform.ForgetCurrentDirectory(previous);
     return module;
+}
+
+// Every row after the version query, in resolution order: the ungated ones,
+// then each version group whose threshold EngineVersion reaches. Stops at the
+// first missing entry point (its slot null, EngineLastError naming it) or at
+// the first threshold not reached, which is no failure.
+void ResolveRowsForVersion() {
+    const auto version = static_cast<std::uint32_t>(EngineVersion);
+    detail::ForEachRow([version](auto row, auto& slot) {
+        constexpr detail::RowInfo info = detail::Rows[row];
+        if constexpr (info.group == detail::Group::Query) {
+            return true;  // resolved before the version check
+        } else {
+            if constexpr (detail::IsGated(info.group) && detail::StartsGroup(row)) {
+                if (version < detail::GroupThreshold(info.group)) return false;
+            }
+            return ResolveEntryPoint(slot, info.name);
+        }
+    });
 }
 
 }  // namespace
@@ -219,7 +222,7 @@ void LoadEngineLibrary(const std::string& directory) {
                           ", minimum supported version is 1.0.0";
         return;
     }
-    detail::ResolveGatedEntryPoints();
+    ResolveRowsForVersion();
     if (EngineLastError.empty()) detail::ResolveNewerEntryPoints();
 }
 
