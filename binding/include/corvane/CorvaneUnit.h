@@ -7,7 +7,7 @@
 ///
 /// Corvane finds an installed libVLC, loads it at run time instead of
 /// linking it, checks its version and fills corvane::EntryPoints, a table of
-/// 246 entry points. Include `<corvane/CorvaneUnit.h>`, call
+/// its entry points (EntryPointCount()). Include `<corvane/CorvaneUnit.h>`, call
 /// corvane::LoadEngineFromInstallation() once at start-up and test
 /// corvane::EngineLastError: empty means every slot of the table can be
 /// called.

@@ -28,7 +28,7 @@ using ProcAddress = void (*)();
 /// One member per entry point of EntryPoints.def, named exactly after it and
 /// typed with its C signature, in resolution order.
 ///
-/// A slot holds null, the engine's own function, or (for the 68 entry points
+/// A slot holds null, the engine's own function, or (for the entry points
 /// newer than 1.0.0) a fallback routine that shows which libVLC version the
 /// call needs and returns a neutral result.
 struct EntryPointTable {
@@ -96,7 +96,7 @@ enum class SlotState {
     Fallback  ///< the fallback routine: the engine is older than the entry point
 };
 
-/// The number of rows of the table: 246. Thread-safe.
+/// The number of rows of the table, as EntryPoints.def lists them. Thread-safe.
 CORVANE_EXPORT std::size_t EntryPointCount();
 
 /// The name of row `index`, in resolution order; nullptr past the last row.
