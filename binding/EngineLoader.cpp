@@ -1,6 +1,6 @@
-// The binding state, finding and loading the engine library, and
-// the version check. Every operating-system access goes through
-// CurrentPlatform().
+// The binding state, finding and loading the engine library, the version
+// check and filling both tables as far as the version reaches. Every
+// operating-system access goes through CurrentPlatform().
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>
 #include <corvane/Platform.h>
@@ -12,6 +12,7 @@
 #include "NewerEntryPointRows.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace corvane {
 
@@ -171,6 +172,22 @@ void ResolveRowsForVersion() {
     });
 }
 
+// Every slot of the second table whose version EngineVersion reaches gets
+// the engine's export of that name (null where it has none), the others
+// null. Leaves EngineLastError as it is. An engine older than a row's
+// version gets null there even if it exports the name: what it exports
+// under that name need not be the later function.
+void ResolveNewerRowsForVersion() {
+    const auto version = static_cast<std::uint32_t>(EngineVersion);
+    detail::ForEachNewerRow([version](std::size_t row, auto& slot) {
+        using Slot = std::remove_reference_t<decltype(slot)>;
+        const bool reached =
+            version >= detail::NewerGroupOf(detail::NewerRows[row].group).threshold;
+        slot = reinterpret_cast<Slot>(reached ? FindEngineExport(detail::NewerRows[row].name)
+                                              : nullptr);
+    });
+}
+
 }  // namespace
 
 void LoadEngineLibrary(const std::string& directory) {
@@ -223,7 +240,7 @@ void LoadEngineLibrary(const std::string& directory) {
         return;
     }
     ResolveRowsForVersion();
-    if (EngineLastError.empty()) detail::ResolveNewerEntryPoints();
+    if (EngineLastError.empty()) ResolveNewerRowsForVersion();
 }
 
 void LoadEngineFromInstallation() {
