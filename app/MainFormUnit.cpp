@@ -1,4 +1,5 @@
 #include "MainFormUnit.h"
+#include "PlatformText.h"
 
 #include <corvane/System.h>
 
@@ -23,12 +24,6 @@ constexpr int MaxVolumePercent = 100;
 constexpr int TextPositionTopLeft = 1 | 4;  // the engine's left and top flags
 constexpr int TextMilliseconds = 1500;
 
-#ifdef _WIN32
-constexpr const char16_t* PathSeparators = u"\\/";
-#else
-constexpr const char16_t* PathSeparators = u"/";
-#endif
-
 // What the user sees of a path in a message: the file's own name.
 std::string DisplayName(const std::u16string& path) {
     const std::size_t slash = path.find_last_of(PathSeparators);
@@ -49,10 +44,7 @@ std::string EngineStartFailure() {
         text += ": " + corvane::WideToAnsi(wide);
     }
     if (text.back() != '.') text += '.';
-#ifndef _WIN32
-    // What it nearly always is on Linux: the engine finds none of its plugins.
-    text += " VLC's plugins may be missing: they come with the package vlc-plugin-base.";
-#endif
+    text += EngineStartHint;
     return text;
 }
 

@@ -1,6 +1,6 @@
-// The binding state, finding and loading the engine library, and
-// the version check. Every operating-system access goes through
-// CurrentPlatform().
+// The binding state, finding and loading the engine library, the version
+// check and filling both tables as far as the version reaches. Every
+// operating-system access goes through CurrentPlatform().
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>
 #include <corvane/Platform.h>
@@ -12,6 +12,7 @@
 #include "NewerEntryPointRows.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace corvane {
 
@@ -125,22 +126,6 @@ std::int32_t ReadVersionNumber(const char*& cursor) {
 
 // --- loading -----------------------------------------------------------------------
 
-ProcAddress FindEngineExport(const char* name) {
-    // Without an engine there is nothing to look in: a null handle would mean
-    // the process's own modules to dlsym and GetProcAddress.
-    if (EngineHandle == nullptr || name == nullptr) return nullptr;
-    return CurrentPlatform().FindExport(EngineHandle, name);
-}
-
-bool ResolveEntryPoint(ProcAddress& slot, const char* name) {
-    // The result is stored even when null: a miss replaces a fallback routine.
-    slot = FindEngineExport(name);
-    if (slot == nullptr)
-        EngineLastError =
-            std::string("Procedure \"") + (name != nullptr ? name : "") + "\" not found!";
-    return slot != nullptr;
-}
-
 namespace {
 
 // The engine's own directory is current while the library loads, so that the
@@ -166,6 +151,41 @@ Platform::ModuleHandle LoadFromEngineDirectory(Platform& platform, char separato
     if (leave) platform.RestoreCurrentDirectory(previous);  // a failure here is not reported
     if (previous != nullptr) platform.ForgetCurrentDirectory(previous);
     return module;
+}
+
+// Every row after the version query, in resolution order: the ungated ones,
+// then each version group whose threshold EngineVersion reaches. Stops at the
+// first missing entry point (its slot null, EngineLastError naming it) or at
+// the first threshold not reached, which is no failure.
+void ResolveRowsForVersion() {
+    const auto version = static_cast<std::uint32_t>(EngineVersion);
+    detail::ForEachRow([version](auto row, auto& slot) {
+        constexpr detail::RowInfo info = detail::Rows[row];
+        if constexpr (info.group == detail::Group::Query) {
+            return true;  // resolved before the version check
+        } else {
+            if constexpr (detail::IsGated(info.group) && detail::StartsGroup(row)) {
+                if (version < detail::GroupThreshold(info.group)) return false;
+            }
+            return ResolveEntryPoint(slot, info.name);
+        }
+    });
+}
+
+// Every slot of the second table whose version EngineVersion reaches gets
+// the engine's export of that name (null where it has none), the others
+// null. Leaves EngineLastError as it is. An engine older than a row's
+// version gets null there even if it exports the name: what it exports
+// under that name need not be the later function.
+void ResolveNewerRowsForVersion() {
+    const auto version = static_cast<std::uint32_t>(EngineVersion);
+    detail::ForEachNewerRow([version](std::size_t row, auto& slot) {
+        using Slot = std::remove_reference_t<decltype(slot)>;
+        const bool reached =
+            version >= detail::NewerGroupOf(detail::NewerRows[row].group).threshold;
+        slot = reinterpret_cast<Slot>(reached ? FindEngineExport(detail::NewerRows[row].name)
+                                              : nullptr);
+    });
 }
 
 }  // namespace
@@ -219,8 +239,8 @@ void LoadEngineLibrary(const std::string& directory) {
                           ", minimum supported version is 1.0.0";
         return;
     }
-    detail::ResolveGatedEntryPoints();
-    if (EngineLastError.empty()) detail::ResolveNewerEntryPoints();
+    ResolveRowsForVersion();
+    if (EngineLastError.empty()) ResolveNewerRowsForVersion();
 }
 
 void LoadEngineFromInstallation() {

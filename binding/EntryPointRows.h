@@ -173,11 +173,4 @@ bool ForEachRow(Visitor&& visit) {
     return true;
 }
 
-// Resolves the 245 entry points after libvlc_get_version in resolution
-// order: the ungated ones, then each version group whose threshold
-// EngineVersion reaches. Stops at the first missing entry point (its slot
-// null, EngineLastError naming it) or at the first threshold not reached.
-// The last stage of LoadEngineLibrary.
-void ResolveGatedEntryPoints();
-
 }  // namespace corvane::detail

@@ -1,8 +1,9 @@
-// The table, its reset, the gated resolution and the introspection, all
-// generated from EntryPoints.def through ForEachRow.
+// The table, looking entry points up in the engine, its reset and the
+// introspection, all generated from EntryPoints.def through ForEachRow.
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>
 #include <corvane/NewerEntryPointTable.h>
+#include <corvane/Platform.h>
 
 #include "EntryPointRows.h"
 #include "FallbackRoutines.h"
@@ -14,6 +15,22 @@ using namespace detail;
 // Static storage, no initialiser: zero-initialised, every slot null at start.
 EntryPointTable EntryPoints;
 
+ProcAddress FindEngineExport(const char* name) {
+    // Without an engine there is nothing to look in: a null handle would mean
+    // the process's own modules to dlsym and GetProcAddress.
+    if (EngineHandle == nullptr || name == nullptr) return nullptr;
+    return CurrentPlatform().FindExport(EngineHandle, name);
+}
+
+bool ResolveEntryPoint(ProcAddress& slot, const char* name) {
+    // The result is stored even when null: a miss replaces a fallback routine.
+    slot = FindEngineExport(name);
+    if (slot == nullptr)
+        EngineLastError =
+            std::string("Procedure \"") + (name != nullptr ? name : "") + "\" not found!";
+    return slot != nullptr;
+}
+
 void ResetEntryPoints(bool force) {
     if (!force && EngineHandle != nullptr) return;
     ForEachRow([](auto row, auto& slot) {
@@ -23,24 +40,6 @@ void ResetEntryPoints(bool force) {
         return true;
     });
     NewerEntryPoints = NewerEntryPointTable{};
-}
-
-// The ungated rows, then each version group while EngineVersion reaches its
-// threshold, stopping at the first missing entry point.
-void detail::ResolveGatedEntryPoints() {
-    const auto version = static_cast<std::uint32_t>(EngineVersion);
-    ForEachRow([version](auto row, auto& slot) {
-        constexpr RowInfo info = Rows[row];
-        if constexpr (info.group == Group::Query) {
-            return true;  // resolved by LoadEngineLibrary before the version check
-        } else {
-            if constexpr (IsGated(info.group) && StartsGroup(row)) {
-                if (version < GroupThreshold(info.group)) return false;  // no failure
-            }
-            // A miss stores null and names the entry point in EngineLastError.
-            return ResolveEntryPoint(slot, info.name);
-        }
-    });
 }
 
 std::size_t EntryPointCount() { return RowCount; }

@@ -1,4 +1,4 @@
-// Private to the binding: the fallback routines of the 68 gated entry
+// Private to the binding: the fallback routines of the gated entry
 // points, each typed from its own slot, so a routine can never disagree with
 // the slot that holds it.
 #pragma once

@@ -87,10 +87,4 @@ void ForEachNewerRow(Visitor&& visit) {
 #undef CORVANE_NEWER_ENTRY
 }
 
-// Fills every slot of the second table whose version EngineVersion reaches
-// with the engine's export of that name (null where it has none), and sets
-// the others to null. Leaves EngineLastError as it is. The last stage of a
-// successful LoadEngineLibrary.
-void ResolveNewerEntryPoints();
-
 }  // namespace corvane::detail

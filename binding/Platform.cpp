@@ -1,7 +1,6 @@
 // The process-wide platform: the operating system's own (SystemPlatform,
 // defined by the platform layer) unless another has been installed.
 #include <corvane/Platform.h>
-#include <corvane/System.h>
 
 namespace corvane {
 namespace {
@@ -21,11 +20,5 @@ Platform* InstallPlatform(Platform* platform) {
     installedPlatform = platform;
     return &previous;
 }
-
-void SleepMilliseconds(std::uint32_t milliseconds) {
-    CurrentPlatform().SleepMilliseconds(milliseconds);
-}
-
-std::string WideToAnsi(const std::u16string& text) { return CurrentPlatform().WideToAnsi(text); }
 
 }  // namespace corvane

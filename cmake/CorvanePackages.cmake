@@ -149,7 +149,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(about_corvane "Corvane is a C++ library that finds an installed libVLC, loads it at run
 time instead of linking it, checks its version and fills a table of its
-246 entry points. Entry points newer than the engine answer through
+entry points. Entry points newer than the engine answer through
 stand-in routines that name the libVLC version they need.")
 # What CPack 3.25 cannot write, the finishing script does after it: the
 # Multi-Arch field, the symbols file, no ldconfig in maintainer scripts.

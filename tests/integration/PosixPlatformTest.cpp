@@ -2,7 +2,7 @@
 // registry file's queries, the directory search, the load errors, the error
 // box and the current directory.
 #include "UnusualDirectories.h"
-#include "platform/PosixSystemPlatform.h"
+#include "platform/PosixPlatform.h"
 
 #include <corvane/MessagePresenter.h>
 
@@ -40,7 +40,7 @@ protected:
     }
 
     std::string directory;
-    PosixSystemPlatform platform;
+    PosixPlatform platform;
 };
 
 TEST_F(PosixPlatformTest, QueryAnswersLikeRegQueryValueEx) {

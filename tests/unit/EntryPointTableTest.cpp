@@ -1,6 +1,6 @@
 // Against the fake platform: the table's reset, the gated
 // resolution at every group boundary and with a missing entry point at every
-// position, the 68 fallback routines, SetPlayerWindow and the introspection.
+// position, the fallback routines, SetPlayerWindow and the introspection.
 #include "FakePlatform.h"
 
 #include <gtest/gtest.h>

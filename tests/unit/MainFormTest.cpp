@@ -403,7 +403,10 @@ Calls Join(Calls first, const Calls& second) {
 // --- options -------------------------------------------------------------------------
 
 TEST_F(MainFormTest, CreatesOneInstanceWithExactlyThreeOptionsWhateverCameBefore) {
-    for (int i = 0; i < 10; ++i) TMainFormProbe::AddOption(form, "--earlier");
+    // More than the array holds: the surplus is dropped, not written past it.
+    for (int i = 0; i < TMainForm::MaxOptions + 2; ++i)
+        TMainFormProbe::AddOption(form, "--earlier");
+    EXPECT_EQ(TMainFormProbe::Argc(form), TMainForm::MaxOptions);
     form.FormCreate(nullptr);
 
     EXPECT_EQ(Logged(), Calls{"libvlc_new"});
@@ -426,21 +429,6 @@ TEST_F(MainFormTest, AnEmptyEngineDirectoryIsAnEmptyStringNotNull) {
     EXPECT_STREQ(TMainFormProbe::Argv(form, 0), "");
     EXPECT_EQ(script.options.front(), std::optional<std::string>(""));
     EXPECT_EQ(CurrentState(), State::EngineReady);
-}
-
-TEST_F(MainFormTest, OptionsBeyondTheLastSlotAreDropped) {
-    for (int i = 0; i < TMainForm::MaxOptions; ++i)
-        TMainFormProbe::AddOption(form, "option " + std::to_string(i));
-    TMainFormProbe::AddOption(form, "one too many");
-    TMainFormProbe::AddOption(form, "two too many");
-
-    EXPECT_EQ(TMainFormProbe::Argc(form), TMainForm::MaxOptions);
-    EXPECT_STREQ(TMainFormProbe::Argv(form, 0), "option 0");
-    EXPECT_STREQ(TMainFormProbe::Argv(form, 254), "option 254");
-
-    // A full array is no obstacle to the next start: the count starts again.
-    form.FormCreate(nullptr);
-    EXPECT_EQ(script.options.size(), 3u);
 }
 
 // --- no engine -----------------------------------------------------------------------

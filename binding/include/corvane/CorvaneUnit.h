@@ -7,7 +7,7 @@
 ///
 /// Corvane finds an installed libVLC, loads it at run time instead of
 /// linking it, checks its version and fills corvane::EntryPoints, a table of
-/// 246 entry points. Include `<corvane/CorvaneUnit.h>`, call
+/// its entry points (EntryPointCount()). Include `<corvane/CorvaneUnit.h>`, call
 /// corvane::LoadEngineFromInstallation() once at start-up and test
 /// corvane::EngineLastError: empty means every slot of the table can be
 /// called.
@@ -17,7 +17,6 @@
 /// - NewerEntryPointTable.h: the engine's newer entry points (2.2 and 3.0),
 ///   null where the engine lacks them
 /// - TextConversion.h: UTF-16 and UTF-8
-/// - Platform.h: the seam between the binding and the operating system
 /// - libvlc_types.h: the engine's C types, declared by Corvane
 /// - Version.h: the version of these headers
 /// - System.h: waiting and the ANSI code page, for code above the binding
@@ -32,7 +31,6 @@
 #include <corvane/EntryPointTable.h>
 #include <corvane/MessagePresenter.h>
 #include <corvane/NewerEntryPointTable.h>
-#include <corvane/Platform.h>
 #include <corvane/System.h>
 #include <corvane/TextConversion.h>
 #include <corvane/Version.h>

@@ -1,7 +1,7 @@
 /// @file
 /// The table of the engine's entry points, generated from EntryPoints.def: its
-/// slots, their resolution and reset, the fallback routines' message, the
-/// player window, and introspection over the rows.
+/// slots, their resolution and reset, and introspection over the rows. It also
+/// includes ReportMissingVersion.h and SetPlayerWindow.h, which use the table.
 ///
 /// The table is written only while the engine loads (LoadEngineLibrary(), at
 /// start-up, not thread-safe) and only read afterwards. A call through a slot
@@ -13,7 +13,8 @@
 #include <corvane/LanguageVersion.h>
 
 #include <corvane/Export.h>
-#include <corvane/Platform.h>
+#include <corvane/ReportMissingVersion.h>
+#include <corvane/SetPlayerWindow.h>
 #include <corvane/libvlc_types.h>
 
 #include <concepts>
@@ -23,10 +24,13 @@
 
 namespace corvane {
 
+/// An export as the loader hands it over, before it is cast to its slot's type.
+using ProcAddress = void (*)();
+
 /// One member per entry point of EntryPoints.def, named exactly after it and
 /// typed with its C signature, in resolution order.
 ///
-/// A slot holds null, the engine's own function, or (for the 68 entry points
+/// A slot holds null, the engine's own function, or (for the entry points
 /// newer than 1.0.0) a fallback routine that shows which libVLC version the
 /// call needs and returns a neutral result.
 struct EntryPointTable {
@@ -85,21 +89,6 @@ CORVANE_EXPORT ProcAddress FindEngineExport(const char* name);
 /// load runs again.
 CORVANE_EXPORT void ResetEntryPoints(bool force);
 
-/// Shows the "require libvlc" box, `<name> require libvlc <version>`, under
-/// the caption "libvlc", and returns once the user has dismissed it. Every
-/// fallback routine calls it. Thread-safe as far as the box is: the
-/// installed presenter (SetMessagePresenter()), else MessageBoxA on Windows
-/// and standard error on Linux.
-CORVANE_EXPORT void ReportMissingVersion(const std::string& name, const std::string& version);
-
-/// A native window handle: HWND on Windows, X11 window id on Linux.
-using NativeWindow = std::uintptr_t;
-
-/// Hands `window` to `player` as the window to draw the video into
-/// (libvlc_media_player_set_hwnd on Windows, _set_xwindow on Linux). Call it
-/// before playback starts, after a successful load.
-CORVANE_EXPORT void SetPlayerWindow(libvlc_media_player_t* player, NativeWindow window);
-
 // --- introspection, in resolution order (libvlc_get_version first) ----------
 
 /// What a slot of the table holds.
@@ -109,7 +98,7 @@ enum class SlotState {
     Fallback  ///< the fallback routine: the engine is older than the entry point
 };
 
-/// The number of rows of the table: 246. Thread-safe.
+/// The number of rows of the table, as EntryPoints.def lists them. Thread-safe.
 CORVANE_EXPORT std::size_t EntryPointCount();
 
 /// The name of row `index`, in resolution order; nullptr past the last row.

@@ -1,18 +1,13 @@
-/// @file
-/// The seam between the binding's logic and the operating system. The logic
-/// calls only these operations, so tests can put a fake platform in place.
-/// Method names avoid the Win32 ones: windows.h turns those into macros.
+// Private to the binding's build (neither installed nor exported): the seam
+// between the binding's logic and the operating system. The logic calls only
+// these operations, so tests can put a fake platform in place. Method names
+// avoid the Win32 ones: windows.h turns those into macros.
 #pragma once
-
-#include <corvane/Export.h>
 
 #include <cstdint>
 #include <string>
 
 namespace corvane {
-
-/// An export as the loader hands it over, before it is cast to its slot's type.
-using ProcAddress = void (*)();
 
 /// The operating-system operations that the binding's logic uses, and
 /// nothing else of the system. Derive from it to put a fake platform in
@@ -21,13 +16,13 @@ using ProcAddress = void (*)();
 ///
 /// The binding calls a platform on the thread that loads the engine, and
 /// ShowErrorBox() and SleepMilliseconds() on any thread that reaches them.
-class CORVANE_EXPORT Platform {
+class Platform {
 public:
-    using RegistryKey = void*;                 ///< an open registry key
-    using SearchHandle = void*;                ///< a directory search in progress
-    using ModuleHandle = void*;                ///< a loaded library
-    using DirectoryHandle = void*;             ///< a remembered current directory
-    using ProcAddress = corvane::ProcAddress;  ///< an export, untyped
+    using RegistryKey = void*;       ///< an open registry key
+    using SearchHandle = void*;      ///< a directory search in progress
+    using ModuleHandle = void*;      ///< a loaded library
+    using DirectoryHandle = void*;   ///< a remembered current directory
+    using ProcAddress = void (*)();  ///< an export, untyped (corvane::ProcAddress)
 
     /// The attribute bit of a directory, as FoundEntry::attributes has it.
     static constexpr std::uint32_t DirectoryAttribute = 0x10;
@@ -113,11 +108,11 @@ public:
 };
 
 /// The operating system's own platform; each platform layer defines it.
-CORVANE_EXPORT Platform& SystemPlatform();
+Platform& SystemPlatform();
 
 /// The process-wide platform: the operating system's own unless another has
 /// been installed.
-CORVANE_EXPORT Platform& CurrentPlatform();
+Platform& CurrentPlatform();
 
 /// Makes `platform` the process-wide one (nullptr: the operating system's
 /// again) and returns the one it replaces, never nullptr, so that
@@ -125,6 +120,6 @@ CORVANE_EXPORT Platform& CurrentPlatform();
 ///
 /// For tests and start-up: not thread-safe; no other thread may use the
 /// binding meanwhile. The platform must outlive its use.
-CORVANE_EXPORT Platform* InstallPlatform(Platform* platform);
+Platform* InstallPlatform(Platform* platform);
 
 }  // namespace corvane

@@ -7,8 +7,6 @@
 
 #include <vlc/vlc.h>
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <type_traits>
 
@@ -566,6 +564,3 @@ CORVANE_SAME_MEMBER(libvlc_dialog_cbs, pf_update_progress)
 
 }  // namespace
 }  // namespace corvane
-
-// Everything above is checked by the compiler; this case lets ctest list it.
-TEST(SignatureConformance, EveryRowMatchesTheEngineHeader) { SUCCEED(); }
