@@ -3,11 +3,11 @@
 # of the 246 entry points in Debian's libVLC 3.0. With CLIP_MAKER, also
 # play_headless on a one-second clip: it must report opening, playing, the end;
 # on a text file named .mp4 it must end with 1 and say it is not a media file;
-# media_info on the clip must parse it.
+# media_info on the clip must parse it; and the examples of RunHandleExamples.cmake.
 #   -DMODE=find-package-static|find-package-shared|add-subdirectory|fetchcontent|pkg-config
 #   -DSOURCE_DIR=<Corvane's sources> -DWORK_DIR=<scratch> -DPREFIX=<both forms installed>
 #   -DGENERATOR=<generator> -DCXX_COMPILER=<compiler> -DNO_REGISTRY=<a path that does not exist>
-#   [-DCLIP_MAKER=<MakeClip>]
+#   [-DCLIP_MAKER=<MakeClip> -DOLD_ENGINE_REGISTRY=<a registry naming a 2.1 stub engine>]
 include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 set(examples ${SOURCE_DIR}/examples)
@@ -89,4 +89,5 @@ if(CLIP_MAKER)
   if(NOT status EQUAL 0 OR NOT output MATCHES "^type: file\n")
     message(FATAL_ERROR "${MODE}: media_info ended with ${status}")
   endif()
+  include(${CMAKE_CURRENT_LIST_DIR}/RunHandleExamples.cmake)
 endif()

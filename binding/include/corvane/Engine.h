@@ -6,6 +6,7 @@
 /// - Media.h: corvane::Media, a file or a location
 /// - MediaPlayer.h: corvane::MediaPlayer
 /// - Events.h: events, subscriptions, corvane::EventQueue, the threading rules
+/// - Equalizer.h: corvane::Equalizer, presets and bands (libVLC 2.2.0)
 /// - Values.h: the enumerations and records the handles hand out
 ///
 /// The layer stands beside the table (EntryPointTable.h): load the engine as
@@ -17,6 +18,7 @@
 #include <corvane/LanguageVersion.h>
 
 #include <corvane/EngineLoader.h>
+#include <corvane/Equalizer.h>
 #include <corvane/Events.h>
 #include <corvane/Instance.h>
 #include <corvane/Media.h>

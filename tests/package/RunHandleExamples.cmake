@@ -1,0 +1,20 @@
+# Included by BuildExample.cmake once the examples are built: runs those of
+# the handles beyond the core. `examples_dir` holds them; OLD_ENGINE_REGISTRY
+# is a registry file that names a 2.1 stub engine.
+
+# The equalizer on Debian's engine lists its presets; on a 2.1 engine it
+# gives the typed answer and ends with 1, and the stand-in box (a line on
+# standard error on Linux) never shows.
+execute_process(COMMAND ${examples_dir}/equalizer OUTPUT_VARIABLE output RESULT_VARIABLE status)
+message("${output}")
+if(NOT status EQUAL 0 OR NOT output MATCHES "^18 presets\npreset 0: Flat\n.*\n10 bands\n")
+  message(FATAL_ERROR "${MODE}: equalizer ended with ${status}")
+endif()
+set(ENV{CORVANE_REGISTRY} ${OLD_ENGINE_REGISTRY})
+execute_process(COMMAND ${examples_dir}/equalizer
+  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+set(ENV{CORVANE_REGISTRY} ${NO_REGISTRY})
+if(NOT status EQUAL 1 OR NOT output STREQUAL "" OR NOT errors STREQUAL
+   "equalizer: needs a newer engine: libvlc_audio_equalizer_get_preset_count needs libVLC 2.2.0\n")
+  message(FATAL_ERROR "${MODE}: equalizer on a 2.1 engine ended with ${status}: ${errors}")
+endif()
