@@ -11,8 +11,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 // Under LeakSanitizer: the engine's plugins leak a little and are unloaded
@@ -87,6 +89,109 @@ TEST_F(Handles, EqualizerMayGoOnceSet) {
     }
     ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
     EXPECT_TRUE(Equalizer::clearOn(player));
+}
+
+// The locking rule is in the types: the items only through the guard, the
+// list's own media only without it.
+template <class List>
+concept CountsItems = requires(const List& list) {
+    list.count();
+};
+template <class List>
+concept ChangesItems = requires(const List& list, const Media& media) {
+    list.add(media);
+    list.insert(media, 0);
+    list.remove(0);
+    list.at(0);
+};
+template <class List>
+concept SetsItsMedia = requires(const List& list, const Media& media) {
+    list.setMedia(media);
+    list.media();
+};
+static_assert(!CountsItems<MediaList> && !ChangesItems<MediaList> && SetsItsMedia<MediaList>);
+static_assert(CountsItems<MediaList::Locked> && ChangesItems<MediaList::Locked> &&
+              !SetsItsMedia<MediaList::Locked>);
+static_assert(!std::is_copy_constructible_v<MediaList::Locked>);
+
+TEST_F(Handles, ListChangesItsItemsUnderTheLock) {
+    const MediaList list = MediaList::create(*instance).value();
+    const Media clip = MediaOf("clip.mp4");
+    const Media two = MediaOf("two-audio.mp4");
+    std::vector<int> added;
+    auto subscription = list.on(MediaListEvent::ItemAdded,
+                                [&](const Event& event) {
+                                    // The thread that adds holds the lock: a guard would wait
+                                    // forever.
+                                    const Result<MediaList::Locked> again = list.lock();
+                                    EXPECT_EQ(again ? ErrorCode::EngineFailed : again.error().code,
+                                              ErrorCode::InsideCallback);
+                                    added.push_back(listIndex(event));
+                                })
+                            .value();
+    {
+        const MediaList::Locked items = list.lock().value();
+        ASSERT_TRUE(items.add(clip));
+        ASSERT_TRUE(items.insert(two, 0));
+        EXPECT_EQ(items.count(), 2);
+        EXPECT_EQ(items.at(0)->location(), two.location());
+        EXPECT_EQ(items.indexOf(clip), 1);
+        EXPECT_FALSE(items.at(2));
+        EXPECT_FALSE(items.remove(2));
+        ASSERT_TRUE(items.remove(0));
+        EXPECT_EQ(items.count(), 1);
+    }
+    EXPECT_EQ(added, (std::vector<int>{0, 0}));
+    EXPECT_FALSE(list.isReadOnly());
+    EXPECT_FALSE(*list.media());
+    ASSERT_TRUE(list.setMedia(two));
+    EXPECT_EQ(list.media().value()->location(), two.location());
+}
+
+// Two clips through the list player, in order, with its events and each
+// item's own.
+TEST_F(Handles, ListPlayerPlaysTwoClipsInOrder) {
+    const MediaList list = MediaList::create(*instance).value();
+    {
+        const MediaList::Locked items = list.lock().value();
+        ASSERT_TRUE(items.add(MediaOf("clip.mp4")));
+        ASSERT_TRUE(items.add(MediaOf("two-audio.mp4")));
+    }
+    const MediaListPlayer player = MediaListPlayer::create(*instance).value();
+    ASSERT_TRUE(player.setMediaList(list));
+    ASSERT_TRUE(player.setMode(PlaybackMode::Default));
+    EventQueue queue(64);
+    std::vector<Subscription> subscriptions;
+    for (ListPlayerEvent kind : {ListPlayerEvent::NextItemSet, ListPlayerEvent::Played})
+        subscriptions.push_back(player.on(kind, queue).value());
+    subscriptions.push_back(player.mediaPlayer().on(PlayerEvent::EndReached, queue).value());
+    // Moving on from inside the list player's callback would wait for it.
+    std::atomic<int> refused{0};
+    subscriptions.push_back(player
+                                .on(ListPlayerEvent::NextItemSet,
+                                    [&](const Event& event) {
+                                        const Result<void> moved = player.next();
+                                        if (!moved &&
+                                            moved.error().code == ErrorCode::InsideCallback &&
+                                            nextItem(event) != nullptr)
+                                            ++refused;
+                                    })
+                                .value());
+    ASSERT_TRUE(player.play());
+    std::vector<int> seen;
+    ASSERT_TRUE(WaitFor([&] {
+        while (std::optional<Event> event = queue.poll()) seen.push_back(event->type());
+        return !seen.empty() && seen.back() == static_cast<int>(ListPlayerEvent::Played);
+    }));
+    const int next = static_cast<int>(ListPlayerEvent::NextItemSet);
+    const int end = static_cast<int>(PlayerEvent::EndReached);
+    EXPECT_EQ(seen,
+              (std::vector<int>{next, end, next, end, static_cast<int>(ListPlayerEvent::Played)}));
+    EXPECT_EQ(refused.load(), 2);
+    EXPECT_EQ(player.mediaPlayer().media()->location(), MediaOf("two-audio.mp4").location());
+    EXPECT_EQ(player.mediaPlayer().mediaStatus(), MediaStatus::EndOfMedia);
+    EXPECT_FALSE(player.playAt(5));
+    EXPECT_TRUE(player.stop());
 }
 
 }  // namespace

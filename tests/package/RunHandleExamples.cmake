@@ -18,3 +18,17 @@ if(NOT status EQUAL 1 OR NOT output STREQUAL "" OR NOT errors STREQUAL
    "equalizer: needs a newer engine: libvlc_audio_equalizer_get_preset_count needs libVLC 2.2.0\n")
   message(FATAL_ERROR "${MODE}: equalizer on a 2.1 engine ended with ${status}: ${errors}")
 endif()
+
+# Two generated clips through the list player: each starts and ends in turn,
+# then the list is played.
+set(first ${WORK_DIR}/first.y4m)
+set(second ${WORK_DIR}/second.y4m)
+run(${CLIP_MAKER} ${first} 1 FF0000 0000FF)
+run(${CLIP_MAKER} ${second} 1 00FF00 FFFFFF)
+execute_process(COMMAND ${examples_dir}/playlist ${first} ${second}
+  OUTPUT_VARIABLE output RESULT_VARIABLE status)
+message("${output}")
+if(NOT status EQUAL 0 OR NOT output STREQUAL
+   "item 1: ${first}\nitem 1: ended\nitem 2: ${second}\nitem 2: ended\nlist: played\n")
+  message(FATAL_ERROR "${MODE}: playlist ended with ${status}")
+endif()

@@ -6,6 +6,8 @@
 /// - Media.h: corvane::Media, a file or a location
 /// - MediaPlayer.h: corvane::MediaPlayer
 /// - Events.h: events, subscriptions, corvane::EventQueue, the threading rules
+/// - MediaList.h: corvane::MediaList, its items only through its lock guard
+/// - MediaListPlayer.h: corvane::MediaListPlayer, a list played item by item
 /// - Equalizer.h: corvane::Equalizer, presets and bands (libVLC 2.2.0)
 /// - Values.h: the enumerations and records the handles hand out
 ///
@@ -22,6 +24,8 @@
 #include <corvane/Events.h>
 #include <corvane/Instance.h>
 #include <corvane/Media.h>
+#include <corvane/MediaList.h>
+#include <corvane/MediaListPlayer.h>
 #include <corvane/MediaPlayer.h>
 #include <corvane/Result.h>
 #include <corvane/Values.h>
