@@ -13,7 +13,13 @@ namespace corvane::detail {
 // A copy of `text` ("" for null), which is then freed as the engine wants.
 std::string TakeEngineString(char* text);
 
+// A copy of `text`, "" for null, which stays the engine's.
+inline std::string Text(const char* text) { return text != nullptr ? text : ""; }
+
 // The entries of `list`, which is then released.
 std::vector<TrackDescription> TakeTrackList(libvlc_track_description_t* list);
+
+// The entries of `list`, which is then released.
+std::vector<AudioDevice> TakeDeviceList(libvlc_audio_output_device_t* list);
 
 }  // namespace corvane::detail

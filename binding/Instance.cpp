@@ -1,3 +1,5 @@
+#include "EngineStrings.h"
+
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointGate.h>
 #include <corvane/Instance.h>
@@ -20,8 +22,7 @@ std::vector<AudioOutput> Instance::audioOutputs() const {
     std::vector<AudioOutput> outputs;
     libvlc_audio_output_t* list = EntryPoints.libvlc_audio_output_list_get(instance_);
     for (const libvlc_audio_output_t* entry = list; entry != nullptr; entry = entry->p_next)
-        outputs.push_back({entry->psz_name != nullptr ? entry->psz_name : "",
-                           entry->psz_description != nullptr ? entry->psz_description : ""});
+        outputs.push_back({detail::Text(entry->psz_name), detail::Text(entry->psz_description)});
     if (list != nullptr) EntryPoints.libvlc_audio_output_list_release(list);
     return outputs;
 }
@@ -29,14 +30,8 @@ std::vector<AudioOutput> Instance::audioOutputs() const {
 Result<std::vector<AudioDevice>> Instance::AudioDevices(std::string_view output) const {
     if (!detail::Serves(gates::libvlc_audio_output_device_list_get))
         return Unexpected{UnservedError(gates::libvlc_audio_output_device_list_get)};
-    std::vector<AudioDevice> devices;
-    libvlc_audio_output_device_t* list =
-        EntryPoints.libvlc_audio_output_device_list_get(instance_, std::string(output).c_str());
-    for (const libvlc_audio_output_device_t* entry = list; entry != nullptr; entry = entry->p_next)
-        devices.push_back({entry->psz_device != nullptr ? entry->psz_device : "",
-                           entry->psz_description != nullptr ? entry->psz_description : ""});
-    if (list != nullptr) EntryPoints.libvlc_audio_output_device_list_release(list);
-    return devices;
+    return detail::TakeDeviceList(
+        EntryPoints.libvlc_audio_output_device_list_get(instance_, std::string(output).c_str()));
 }
 
 }  // namespace corvane

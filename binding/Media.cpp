@@ -4,16 +4,60 @@
 #include <corvane/Media.h>
 #include <corvane/System.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
 namespace corvane {
 
-Result<Media> Media::FromPath(const Instance& instance, const std::filesystem::path& path) {
+Result<Media> Media::FromPath(const Instance& instance, const std::string& path) {
     if (!detail::Serves(gates::libvlc_media_new_path))
         return Unexpected{UnservedError(gates::libvlc_media_new_path)};
-    // The engine takes paths in UTF-8 on every platform.
-    const std::u8string utf8 = path.u8string();
-    const std::string bytes(utf8.begin(), utf8.end());
-    libvlc_media_t* media = EntryPoints.libvlc_media_new_path(instance.native(), bytes.c_str());
+    libvlc_media_t* media = EntryPoints.libvlc_media_new_path(instance.native(), path.c_str());
     if (media == nullptr) return Unexpected{EngineFailure("libvlc_media_new_path")};
+    return Media(media, instance);
+}
+
+namespace {
+
+// The engine's callbacks of a media made from a MediaInput; `opaque` is its
+// holder, which the engine hands to each.
+struct InputHolder {
+    std::shared_ptr<MediaInput> input;
+};
+
+MediaInput& InputOf(void* opaque) { return *static_cast<InputHolder*>(opaque)->input; }
+
+int OpenInput(void* opaque, void** data, std::uint64_t* size) {
+    *data = opaque;
+    *size = 0;
+    return InputOf(opaque).open(*size) ? 0 : -1;
+}
+std::ptrdiff_t ReadInput(void* opaque, unsigned char* buffer, std::size_t length) {
+    return InputOf(opaque).read(buffer, length);
+}
+int SeekInput(void* opaque, std::uint64_t offset) { return InputOf(opaque).seek(offset) ? 0 : -1; }
+void CloseInput(void* opaque) { InputOf(opaque).close(); }
+
+// The media is being freed: nothing calls the input any more.
+void FreeInput(const libvlc_event_t*, void* holder) { delete static_cast<InputHolder*>(holder); }
+
+}  // namespace
+
+Result<Media> Media::FromCallbacks(const Instance& instance, std::shared_ptr<MediaInput> input) {
+    if (NewerEntryPoints.libvlc_media_new_callbacks == nullptr)
+        return Unexpected{UnservedError(gates::libvlc_media_new_callbacks)};
+    auto holder = std::make_unique<InputHolder>(InputHolder{std::move(input)});
+    libvlc_media_t* media = NewerEntryPoints.libvlc_media_new_callbacks(
+        instance.native(), OpenInput, ReadInput, SeekInput, CloseInput, holder.get());
+    if (media == nullptr) return Unexpected{EngineFailure("libvlc_media_new_callbacks")};
+    // The holder goes with the media: the engine says when (libvlc_MediaFreed).
+    if (EntryPoints.libvlc_event_attach(EntryPoints.libvlc_media_event_manager(media),
+                                        libvlc_MediaFreed, FreeInput, holder.get()) != 0) {
+        EntryPoints.libvlc_media_release(media);
+        return Unexpected{EngineFailure("libvlc_event_attach")};
+    }
+    holder.release();
     return Media(media, instance);
 }
 
@@ -55,7 +99,14 @@ std::vector<Media> Media::subitems() const {
 Result<ParsedStatus> Media::ParseAndWait(ParseFlags flags, Milliseconds timeout) const {
     if (InsideCallbackOf(&AnyPlayerSender))
         return Unexpected{InsideCallbackError("libvlc_media_parse_with_options")};
-    if (Result<void> started = parse(flags, timeout); !started) return Unexpected{started.error()};
+    // The engine's calls themselves, not parse(): the library's code calls no
+    // inline function whose errors a program may have chosen to throw.
+    if (NewerEntryPoints.libvlc_media_parse_with_options == nullptr)
+        return Unexpected{UnservedError(gates::libvlc_media_parse_with_options)};
+    if (NewerEntryPoints.libvlc_media_parse_with_options(
+            media_, static_cast<libvlc_media_parse_flag_t>(flags),
+            static_cast<int>(timeout.count())) != 0)
+        return Unexpected{EngineFailure("libvlc_media_parse_with_options")};
     // The engine ends a parsing by itself once the time is up; the wait
     // gives it a second more to say so.
     constexpr Milliseconds step(10);
@@ -78,7 +129,7 @@ Result<std::vector<MediaSlave>> Media::Slaves() const {
     const unsigned count = NewerEntryPoints.libvlc_media_slaves_get(media_, &list);
     std::vector<MediaSlave> slaves;
     for (unsigned index = 0; index < count; ++index)
-        slaves.push_back({list[index]->psz_uri != nullptr ? list[index]->psz_uri : "",
+        slaves.push_back({detail::Text(list[index]->psz_uri),
                           static_cast<SlaveType>(list[index]->i_type), list[index]->i_priority});
     if (list != nullptr) NewerEntryPoints.libvlc_media_slaves_release(list, count);
     return slaves;

@@ -151,11 +151,8 @@ std::vector<TrackDescription> MediaPlayer::chapters(int title) const {
     return detail::TakeTrackList(EntryPoints.libvlc_video_get_chapter_description(player_, title));
 }
 
-Result<void> MediaPlayer::snapshot(const std::filesystem::path& path, unsigned width,
-                                   unsigned height) const {
-    const std::u8string utf8 = path.u8string();
-    const std::string bytes(utf8.begin(), utf8.end());
-    if (EntryPoints.libvlc_video_take_snapshot(player_, 0, bytes.c_str(), width, height) != 0)
+Result<void> MediaPlayer::Snapshot(const std::string& path, unsigned width, unsigned height) const {
+    if (EntryPoints.libvlc_video_take_snapshot(player_, 0, path.c_str(), width, height) != 0)
         return Unexpected{EngineFailure("libvlc_video_take_snapshot")};
     return {};
 }
@@ -175,13 +172,7 @@ namespace corvane {
 Result<std::vector<AudioDevice>> MediaPlayer::AudioDevices() const {
     if (NewerEntryPoints.libvlc_audio_output_device_enum == nullptr)
         return Unexpected{UnservedError(gates::libvlc_audio_output_device_enum)};
-    std::vector<AudioDevice> devices;
-    libvlc_audio_output_device_t* list = NewerEntryPoints.libvlc_audio_output_device_enum(player_);
-    for (const libvlc_audio_output_device_t* entry = list; entry != nullptr; entry = entry->p_next)
-        devices.push_back({entry->psz_device != nullptr ? entry->psz_device : "",
-                           entry->psz_description != nullptr ? entry->psz_description : ""});
-    if (list != nullptr) EntryPoints.libvlc_audio_output_device_list_release(list);
-    return devices;
+    return detail::TakeDeviceList(NewerEntryPoints.libvlc_audio_output_device_enum(player_));
 }
 
 Result<std::string> MediaPlayer::audioDevice() const {
@@ -201,8 +192,7 @@ Result<std::vector<TitleDescription>> MediaPlayer::TitleDescriptions() const {
     std::vector<TitleDescription> titles;
     for (int index = 0; index < count; ++index) {
         const libvlc_title_description_t& title = *list[index];
-        titles.push_back({Milliseconds(title.i_duration),
-                          title.psz_name != nullptr ? title.psz_name : "",
+        titles.push_back({Milliseconds(title.i_duration), detail::Text(title.psz_name),
                           (title.i_flags & libvlc_title_menu) != 0,
                           (title.i_flags & libvlc_title_interactive) != 0});
     }
@@ -223,7 +213,7 @@ Result<std::vector<ChapterDescription>> MediaPlayer::ChapterDescriptions(int tit
     for (int index = 0; index < count; ++index) {
         const libvlc_chapter_description_t& chapter = *list[index];
         chapters.push_back({Milliseconds(chapter.i_time_offset), Milliseconds(chapter.i_duration),
-                            chapter.psz_name != nullptr ? chapter.psz_name : ""});
+                            detail::Text(chapter.psz_name)});
     }
     if (list != nullptr)
         NewerEntryPoints.libvlc_chapter_descriptions_release(list, static_cast<unsigned>(count));

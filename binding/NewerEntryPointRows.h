@@ -9,9 +9,7 @@
 #include "EntryPointRows.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <iterator>
-#include <type_traits>
 
 namespace corvane::detail {
 

@@ -6,6 +6,9 @@
 
 #include "NewerEntryPointRows.h"
 
+#include <cstdint>
+#include <type_traits>
+
 namespace corvane {
 
 using namespace detail;

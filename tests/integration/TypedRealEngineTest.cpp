@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,6 +123,72 @@ TEST_F(TypedRealEngine, MissingFileIsAnEngineError) {
     EXPECT_EQ(player.mediaStatus(), MediaStatus::EngineError);
 }
 
+TEST_F(TypedRealEngine, ParseGivesDurationKindAndMeta) {
+    for (const char* clip : {"clip.mp4", "two-audio.mp4"}) {
+        SCOPED_TRACE(clip);
+        const Media media = Media::fromPath(*instance, Clips + "/" + clip).value();
+        EXPECT_EQ(media.parsedStatus().value(), ParsedStatus::NotParsed);
+        ASSERT_EQ(media.parseAndWait(ParseFlags::Local, 5s).value(), ParsedStatus::Done);
+        EXPECT_EQ(media.parsedStatus().value(), ParsedStatus::Done);
+        ASSERT_TRUE(media.duration());
+        EXPECT_NEAR(static_cast<double>(media.duration()->count()), 2000.0, 100.0);
+        EXPECT_EQ(media.type().value(), MediaType::File);
+        EXPECT_TRUE(media.slaves().value().empty());
+    }
+    const Media clip = Media::fromPath(*instance, Clips + "/clip.mp4").value();
+    ASSERT_EQ(clip.parseAndWait(ParseFlags::Local, 5s).value(), ParsedStatus::Done);
+    EXPECT_EQ(clip.meta(Meta::Title), "Test picture");
+    EXPECT_EQ(clip.meta(Meta::Artist), std::nullopt);
+}
+
+// The bytes of a clip from memory, as a program's own source would give them.
+class MemoryInput final : public MediaInput {
+public:
+    explicit MemoryInput(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        bytes_.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    bool open(std::uint64_t& size) override {
+        at_ = 0;
+        size = bytes_.size();
+        ++opened;
+        return true;
+    }
+    std::ptrdiff_t read(unsigned char* buffer, std::size_t length) override {
+        const std::size_t count = std::min(length, bytes_.size() - at_);
+        std::memcpy(buffer, bytes_.data() + at_, count);
+        at_ += count;
+        return static_cast<std::ptrdiff_t>(count);
+    }
+    bool seek(std::uint64_t offset) override {
+        if (offset > bytes_.size()) return false;
+        at_ = static_cast<std::size_t>(offset);
+        return true;
+    }
+    std::atomic<int> opened{0};
+
+private:
+    std::string bytes_;
+    std::size_t at_ = 0;
+};
+
+TEST_F(TypedRealEngine, PlaysFromCallbacksAndFreesTheInput) {
+    auto input = std::make_shared<MemoryInput>(Clips + "/clip.mp4");
+    const std::weak_ptr<MemoryInput> watched = input;
+    {
+        const Media media = Media::fromCallbacks(*instance, std::move(input)).value();
+        const MediaPlayer player = MediaPlayer::create(media).value();
+        std::atomic<bool> ended{false};
+        auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; }).value();
+        ASSERT_TRUE(player.play());
+        ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+        EXPECT_EQ(player.mediaStatus(), MediaStatus::EndOfMedia);
+        EXPECT_GE(watched.lock()->opened.load(), 1);
+        EXPECT_TRUE(player.stop());
+    }
+    EXPECT_TRUE(watched.expired());  // the engine freed the media, and its input with it
+}
+
 // Stop from inside the player's own callback would wait for that callback:
 // refused at once, every time.
 TEST_F(TypedRealEngine, StopInsideACallbackIsRefused) {
@@ -136,6 +207,25 @@ TEST_F(TypedRealEngine, StopInsideACallbackIsRefused) {
         ASSERT_TRUE(player.stop());
     }
     EXPECT_EQ(refused.load(), 100);
+}
+
+// The last copy of a player dropped inside a callback that its playback
+// raised (a media's, on the player's own thread): the release, which would
+// wait for that thread, happens on a helper thread, and nothing hangs.
+TEST_F(TypedRealEngine, LastPlayerReleasedInsideACallbackDoesNotHang) {
+    const Media media = Media::fromPath(*instance, Clips + "/clip.mp4").value();
+    auto holder = std::make_shared<std::optional<MediaPlayer>>(MediaPlayer::create(media).value());
+    std::atomic<bool> released{false};
+    auto playing = media
+                       .on(MediaEvent::StateChanged,
+                           [holder, &released](const Event& event) {
+                               if (event.number() != libvlc_Playing || released) return;
+                               holder->reset();
+                               released = true;
+                           })
+                       .value();
+    ASSERT_TRUE((*holder)->play());
+    ASSERT_TRUE(WaitFor([&] { return released.load(); }));
 }
 
 // Destroyed from another thread while its callable runs: the destructor

@@ -32,8 +32,9 @@ if(count LESS 20)
   message(FATAL_ERROR "libcorvane.dll exports ${count} names")
 endif()
 foreach(export IN LISTS exports)
-  # Functions and data, and the typeinfo and vtable of corvane::Platform.
-  if(NOT export MATCHES "\\] _Z(T[ISV])?N7corvane" OR export MATCHES "detail|Fallback")
+  # Functions (const members too) and data, and the typeinfo and vtables of
+  # corvane's classes.
+  if(NOT export MATCHES "\\] _Z(T[ISV])?NK?7corvane" OR export MATCHES "detail|Fallback")
     message(SEND_ERROR "exported, but not public: ${export}")
   endif()
 endforeach()

@@ -53,6 +53,15 @@ inline bool Serves(const EntryPointGate& gate) noexcept { return EngineVersion >
 /// line: the path that builds texts is the rare one.
 CORVANE_EXPORT Error UnservedError(const EntryPointGate& gate);
 
+namespace detail {
+
+/// The error of a call of `gate` the engine cannot serve, returned or thrown.
+[[gnu::noinline, gnu::cold]] inline Failure Unserved(const EntryPointGate& gate) {
+    return Fail(UnservedError(gate));
+}
+
+}  // namespace detail
+
 /// One EntryPointGate per row of EntryPoints.def and of NewerEntryPoints.def,
 /// named after the entry point.
 namespace gates {

@@ -187,6 +187,15 @@ CORVANE_EXPORT Error InsideCallbackError(const char* entryPoint);
 
 namespace detail {
 
+/// The error of a call of `entryPoint` refused inside a callback, returned or thrown.
+[[gnu::noinline, gnu::cold]] inline Failure Refused(const char* entryPoint) {
+    return Fail(InsideCallbackError(entryPoint));
+}
+
+}  // namespace detail
+
+namespace detail {
+
 /// A listener that calls `F`, with the Event or with nothing.
 template <class F>
 class CallableListener final : public EventListener {

@@ -69,7 +69,7 @@ public:
     /// (libVLC 1.1.1).
     Result<void> setUserAgent(std::string_view name, std::string_view http) const {
         if (!detail::Serves(gates::libvlc_set_user_agent))
-            return detail::Fail(UnservedError(gates::libvlc_set_user_agent));
+            return detail::Unserved(gates::libvlc_set_user_agent);
         EntryPoints.libvlc_set_user_agent(instance_, std::string(name).c_str(),
                                           std::string(http).c_str());
         return {};

@@ -4,7 +4,8 @@
 #pragma once
 
 #if defined(_MSVC_LANG) ? _MSVC_LANG < 202002L : __cplusplus < 202002L
-#error "Corvane's headers need C++20: compile with -std=c++20 (CMake: Corvane::binding asks for cxx_std_20)"
+#error \
+    "Corvane's headers need C++20: compile with -std=c++20 (CMake: Corvane::binding asks for cxx_std_20)"
 // Ends the compilation here, before the rest of the headers adds errors of its own.
 #include <corvane/stop-here-the-headers-need-C++20>
 #endif

@@ -15,7 +15,8 @@
 #include <corvane/Values.h>
 #include <corvane/libvlc_types.h>
 
-#include <filesystem>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,20 +26,48 @@
 
 namespace corvane {
 
+/// The bytes of a media that the program supplies itself (Media::fromCallbacks()).
+/// The engine calls it on its own threads, one call at a time, for as long
+/// as the media lives; it must not throw.
+class MediaInput {
+public:
+    virtual ~MediaInput() = default;
+    /// Starts reading from the beginning, as each playback or parse does;
+    /// stores the size in bytes in `size` (0: unknown). False: it cannot.
+    virtual bool open(std::uint64_t& size) = 0;
+    /// Reads up to `length` bytes into `buffer`: how many it read, 0 at the
+    /// end, -1 on an error.
+    virtual std::ptrdiff_t read(unsigned char* buffer, std::size_t length) = 0;
+    /// Goes to byte `offset`. False: it cannot.
+    virtual bool seek(std::uint64_t offset) = 0;
+    /// The reading that open() started is over.
+    virtual void close() {}
+};
+
 /// A media. Copies share it: a copy retains (libvlc_media_retain) and each
 /// destructor releases one reference. It keeps its Instance alive. Calls are
 /// as thread-safe as the engine's.
 class Media {
 public:
-    /// The media of the local file `path` (libVLC 1.1.0). The engine reads
-    /// the file only when the media is parsed or played.
-    static Result<Media> fromPath(const Instance& instance, const std::filesystem::path& path) {
-        return detail::Checked(FromPath(instance, path));
+    /// The media of the local file `path`, a std::filesystem::path or UTF-8
+    /// text (libVLC 1.1.0). The engine reads the file only when the media is
+    /// parsed or played.
+    template <class Path>
+    requires detail::PathLike<Path>
+    static Result<Media> fromPath(const Instance& instance, const Path& path) {
+        return detail::Checked(FromPath(instance, detail::Utf8Path(path)));
     }
     /// The media at `location`, a URL such as "file:///tmp/a.mp4" or
     /// "http://…" (libVLC 1.1.0).
     static Result<Media> fromLocation(const Instance& instance, std::string_view location) {
         return detail::Checked(FromLocation(instance, location));
+    }
+    /// The media whose bytes `input` supplies (libVLC 3.0.0). The engine
+    /// keeps `input` until the media is freed, after the last handle and
+    /// player that uses it.
+    static Result<Media> fromCallbacks(const Instance& instance,
+                                       std::shared_ptr<MediaInput> input) {
+        return detail::Checked(FromCallbacks(instance, std::move(input)));
     }
     /// Takes over one reference to `media` (not null), made by `instance`.
     static Media adopt(libvlc_media_t* media, Instance instance) noexcept {
@@ -92,11 +121,11 @@ public:
     Result<void> parse(ParseFlags flags = ParseFlags::Local,
                        Milliseconds timeout = Milliseconds(-1)) const {
         if (NewerEntryPoints.libvlc_media_parse_with_options == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_parse_with_options));
+            return detail::Unserved(gates::libvlc_media_parse_with_options);
         if (NewerEntryPoints.libvlc_media_parse_with_options(
                 media_, static_cast<libvlc_media_parse_flag_t>(flags),
                 static_cast<int>(timeout.count())) != 0)
-            return detail::Fail(EngineFailure("libvlc_media_parse_with_options"));
+            return detail::Failed("libvlc_media_parse_with_options");
         return {};
     }
     /// Parses it and waits until the parsing is over or `timeout` has passed,
@@ -108,20 +137,20 @@ public:
     /// How its parsing ended; NotParsed while it has not (libVLC 3.0.0).
     Result<ParsedStatus> parsedStatus() const {
         if (NewerEntryPoints.libvlc_media_get_parsed_status == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_get_parsed_status));
+            return detail::Unserved(gates::libvlc_media_get_parsed_status);
         return static_cast<ParsedStatus>(NewerEntryPoints.libvlc_media_get_parsed_status(media_));
     }
     /// Stops a parsing started by parse() (libVLC 3.0.0).
     Result<void> stopParsing() const {
         if (NewerEntryPoints.libvlc_media_parse_stop == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_parse_stop));
+            return detail::Unserved(gates::libvlc_media_parse_stop);
         NewerEntryPoints.libvlc_media_parse_stop(media_);
         return {};
     }
     /// What kind of media it is (libVLC 3.0.0).
     Result<MediaType> type() const {
         if (NewerEntryPoints.libvlc_media_get_type == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_get_type));
+            return detail::Unserved(gates::libvlc_media_get_type);
         return static_cast<MediaType>(NewerEntryPoints.libvlc_media_get_type(media_));
     }
     /// The files that play beside it (libVLC 3.0.0).
@@ -130,17 +159,17 @@ public:
     /// plays (libVLC 3.0.0).
     Result<void> addSlave(SlaveType type, unsigned priority, std::string_view location) const {
         if (NewerEntryPoints.libvlc_media_slaves_add == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_slaves_add));
+            return detail::Unserved(gates::libvlc_media_slaves_add);
         if (NewerEntryPoints.libvlc_media_slaves_add(media_,
                                                      static_cast<libvlc_media_slave_type_t>(type),
                                                      priority, std::string(location).c_str()) != 0)
-            return detail::Fail(EngineFailure("libvlc_media_slaves_add"));
+            return detail::Failed("libvlc_media_slaves_add");
         return {};
     }
     /// Removes the files added with addSlave() (libVLC 3.0.0).
     Result<void> clearSlaves() const {
         if (NewerEntryPoints.libvlc_media_slaves_clear == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_slaves_clear));
+            return detail::Unserved(gates::libvlc_media_slaves_clear);
         NewerEntryPoints.libvlc_media_slaves_clear(media_);
         return {};
     }
@@ -162,8 +191,9 @@ public:
 private:
     Media(libvlc_media_t* media, Instance instance) noexcept
         : media_(media), instance_(std::move(instance)) {}
-    CORVANE_EXPORT static Result<Media> FromPath(const Instance& instance,
-                                                 const std::filesystem::path& path);
+    CORVANE_EXPORT static Result<Media> FromPath(const Instance& instance, const std::string& path);
+    CORVANE_EXPORT static Result<Media> FromCallbacks(const Instance& instance,
+                                                      std::shared_ptr<MediaInput> input);
     CORVANE_EXPORT static Result<Media> FromLocation(const Instance& instance,
                                                      std::string_view location);
     CORVANE_EXPORT Result<ParsedStatus> ParseAndWait(ParseFlags flags, Milliseconds timeout) const;

@@ -16,7 +16,6 @@
 #include <corvane/Values.h>
 #include <corvane/libvlc_types.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,8 +61,7 @@ public:
 
     /// Plays `media` from now on. InsideCallback inside this player's callbacks.
     Result<void> setMedia(const Media& media) const {
-        if (InsideCallbackOf(player_))
-            return detail::Fail(InsideCallbackError("libvlc_media_player_set_media"));
+        if (InsideCallbackOf(player_)) return detail::Refused("libvlc_media_player_set_media");
         EntryPoints.libvlc_media_player_set_media(player_, media.native());
         MediaSet();
         return {};
@@ -73,7 +71,7 @@ public:
     /// Starts playing; EngineFailed when the engine cannot.
     Result<void> play() const {
         if (EntryPoints.libvlc_media_player_play(player_) != 0)
-            return detail::Fail(EngineFailure("libvlc_media_player_play"));
+            return detail::Failed("libvlc_media_player_play");
         return {};
     }
     /// Pauses or resumes.
@@ -81,15 +79,14 @@ public:
     /// Pauses (true) or resumes (false) (libVLC 1.1.1).
     Result<void> setPause(bool paused) const {
         if (!detail::Serves(gates::libvlc_media_player_set_pause))
-            return detail::Fail(UnservedError(gates::libvlc_media_player_set_pause));
+            return detail::Unserved(gates::libvlc_media_player_set_pause);
         EntryPoints.libvlc_media_player_set_pause(player_, paused ? 1 : 0);
         return {};
     }
     /// Stops and returns once the engine has stopped. InsideCallback inside
     /// this player's callbacks, where it would wait for itself.
     Result<void> stop() const {
-        if (InsideCallbackOf(player_))
-            return detail::Fail(InsideCallbackError("libvlc_media_player_stop"));
+        if (InsideCallbackOf(player_)) return detail::Refused("libvlc_media_player_stop");
         EntryPoints.libvlc_media_player_stop(player_);
         return {};
     }
@@ -129,7 +126,7 @@ public:
     /// Sets the playback rate; EngineFailed when the engine refuses it.
     Result<void> setRate(float rate) const {
         if (EntryPoints.libvlc_media_player_set_rate(player_, rate) != 0)
-            return detail::Fail(EngineFailure("libvlc_media_player_set_rate"));
+            return detail::Failed("libvlc_media_player_set_rate");
         return {};
     }
     /// Whether the media can be sought in.
@@ -144,7 +141,7 @@ public:
     /// Sets the volume in per cent, 0 to 200; EngineFailed out of range.
     Result<void> setVolume(int volume) const {
         if (EntryPoints.libvlc_audio_set_volume(player_, volume) != 0)
-            return detail::Fail(EngineFailure("libvlc_audio_set_volume"));
+            return detail::Failed("libvlc_audio_set_volume");
         return {};
     }
     /// Whether it is muted.
@@ -154,7 +151,7 @@ public:
     /// Chooses the audio output module by name (Instance::audioOutputs()).
     Result<void> setAudioOutput(std::string_view name) const {
         if (EntryPoints.libvlc_audio_output_set(player_, std::string(name).c_str()) != 0)
-            return detail::Fail(EngineFailure("libvlc_audio_output_set"));
+            return detail::Failed("libvlc_audio_output_set");
         return {};
     }
     /// Chooses the device `id` (Instance::audioDevices()) of the output
@@ -174,16 +171,16 @@ public:
     /// The player's role, for the system's audio policy (libVLC 3.0.0).
     Result<Role> role() const {
         if (NewerEntryPoints.libvlc_media_player_get_role == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_player_get_role));
+            return detail::Unserved(gates::libvlc_media_player_get_role);
         return static_cast<Role>(NewerEntryPoints.libvlc_media_player_get_role(player_));
     }
     /// Sets the player's role (libVLC 3.0.0).
     Result<void> setRole(Role role) const {
         if (NewerEntryPoints.libvlc_media_player_set_role == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_player_set_role));
+            return detail::Unserved(gates::libvlc_media_player_set_role);
         if (NewerEntryPoints.libvlc_media_player_set_role(player_, static_cast<unsigned>(role)) !=
             0)
-            return detail::Fail(EngineFailure("libvlc_media_player_set_role"));
+            return detail::Failed("libvlc_media_player_set_role");
         return {};
     }
 
@@ -196,7 +193,7 @@ public:
     /// Plays the audio track `id`; EngineFailed for an id the media lacks.
     Result<void> setAudioTrack(int id) const {
         if (EntryPoints.libvlc_audio_set_track(player_, id) != 0)
-            return detail::Fail(EngineFailure("libvlc_audio_set_track"));
+            return detail::Failed("libvlc_audio_set_track");
         return {};
     }
     /// The video tracks, "Disable" (id -1) first when the media has any.
@@ -206,7 +203,7 @@ public:
     /// Plays the video track `id`; EngineFailed for an id the media lacks.
     Result<void> setVideoTrack(int id) const {
         if (EntryPoints.libvlc_video_set_track(player_, id) != 0)
-            return detail::Fail(EngineFailure("libvlc_video_set_track"));
+            return detail::Failed("libvlc_video_set_track");
         return {};
     }
     /// The subtitle tracks, "Disable" (id -1) first when the media has any.
@@ -216,7 +213,7 @@ public:
     /// Shows the subtitle track `id`; EngineFailed for an id the media lacks.
     Result<void> setSubtitleTrack(int id) const {
         if (EntryPoints.libvlc_video_set_spu(player_, id) != 0)
-            return detail::Fail(EngineFailure("libvlc_video_set_spu"));
+            return detail::Failed("libvlc_video_set_spu");
         return {};
     }
 
@@ -256,8 +253,10 @@ public:
     void setWindow(NativeWindow window) const { SetPlayerWindow(player_, window); }
     /// Saves a snapshot of the video to `path` (PNG), `width` × `height`
     /// (0 for the video's own, or keeping its aspect when one is given).
-    CORVANE_EXPORT Result<void> snapshot(const std::filesystem::path& path, unsigned width = 0,
-                                         unsigned height = 0) const;
+    template <class Path>
+    requires detail::PathLike<Path> Result<void> snapshot(const Path& path, unsigned width = 0,
+                                                          unsigned height = 0)
+    const { return detail::Checked(Snapshot(detail::Utf8Path(path), width, height)); }
     /// The aspect ratio forced on the video ("16:9"); empty when none is.
     CORVANE_EXPORT std::string aspectRatio() const;
     /// Forces the aspect ratio ("16:9"); empty for the video's own.
@@ -280,7 +279,7 @@ public:
     /// (libVLC 1.1.0).
     Result<void> setDeinterlace(std::string_view mode) const {
         if (!detail::Serves(gates::libvlc_video_set_deinterlace))
-            return detail::Fail(UnservedError(gates::libvlc_video_set_deinterlace));
+            return detail::Unserved(gates::libvlc_video_set_deinterlace);
         const std::string text(mode);
         EntryPoints.libvlc_video_set_deinterlace(player_, text.empty() ? nullptr : text.c_str());
         return {};
@@ -289,7 +288,7 @@ public:
     /// default) or leaves them to the application (libVLC 1.1.0).
     Result<void> setKeyInput(bool on) const {
         if (!detail::Serves(gates::libvlc_video_set_key_input))
-            return detail::Fail(UnservedError(gates::libvlc_video_set_key_input));
+            return detail::Unserved(gates::libvlc_video_set_key_input);
         EntryPoints.libvlc_video_set_key_input(player_, on ? 1 : 0);
         return {};
     }
@@ -297,7 +296,7 @@ public:
     /// default) or leaves it to the application (libVLC 1.1.0).
     Result<void> setMouseInput(bool on) const {
         if (!detail::Serves(gates::libvlc_video_set_mouse_input))
-            return detail::Fail(UnservedError(gates::libvlc_video_set_mouse_input));
+            return detail::Unserved(gates::libvlc_video_set_mouse_input);
         EntryPoints.libvlc_video_set_mouse_input(player_, on ? 1 : 0);
         return {};
     }
@@ -320,6 +319,8 @@ private:
         : player_(player), life_(std::move(life)) {}
     CORVANE_EXPORT static Result<MediaPlayer> Create(const Instance& instance,
                                                      libvlc_media_t* media);
+    CORVANE_EXPORT Result<void> Snapshot(const std::string& path, unsigned width,
+                                         unsigned height) const;
     CORVANE_EXPORT Result<std::vector<AudioDevice>> AudioDevices() const;
     CORVANE_EXPORT Result<std::vector<TitleDescription>> TitleDescriptions() const;
     CORVANE_EXPORT Result<std::vector<ChapterDescription>> ChapterDescriptions(int title) const;

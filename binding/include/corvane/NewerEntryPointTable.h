@@ -18,7 +18,6 @@
 #include <corvane/libvlc_types.h>
 
 #include <cstddef>
-#include <cstdint>
 
 namespace corvane {
 

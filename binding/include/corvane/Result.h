@@ -63,6 +63,16 @@ private:
     Error error_;
 };
 
+namespace detail {
+
+/// An error on its way into a Result: one pointer, cheap to hand on, so the
+/// path that succeeds stays short.
+struct Failure {
+    std::unique_ptr<Error> error;  ///< never null
+};
+
+}  // namespace detail
+
 /// A value of type T, or the Error that took its place: C++23 std::expected's
 /// member names (has_value, value, error, value_or, operator*, operator->,
 /// explicit bool), for a C++20 tree.
@@ -70,54 +80,59 @@ template <class T>
 class [[nodiscard]] Result {
 public:
     /// Holds `value`.
-    Result(T value) : ok_(true) { ::new (&value_) T(std::move(value)); }
+    Result(T value) { ::new (&value_) T(std::move(value)); }
     /// Holds the error.
-    Result(Unexpected failure) : ok_(false) { ::new (&error_) Error(std::move(failure.error)); }
+    Result(Unexpected failure) : error_(std::make_unique<Error>(std::move(failure.error))) {}
+    /// Holds the error.
+    Result(detail::Failure failure) noexcept : error_(std::move(failure.error)) {}
     /// Copies the value or the error (when T can be copied).
-    Result(const Result& other) requires std::is_copy_constructible_v<T> : ok_(other.ok_) {
-        if (ok_) ::new (&value_) T(other.value_);
-        else ::new (&error_) Error(other.error_);
+    Result(const Result& other) requires std::is_copy_constructible_v<T> {
+        if (other.error_) error_ = std::make_unique<Error>(*other.error_);
+        else ::new (&value_) T(other.value_);
     }
     /// Moves the value or the error out of `other`.
-    Result(Result&& other) noexcept(std::is_nothrow_move_constructible_v<T>) : ok_(other.ok_) {
-        if (ok_) ::new (&value_) T(std::move(other.value_));
-        else ::new (&error_) Error(std::move(other.error_));
+    Result(Result&& other) {
+        // A moved-from Result still holds an error (moved from), never nothing.
+        if (other.error_) error_ = std::make_unique<Error>(std::move(*other.error_));
+        else ::new (&value_) T(std::move(other.value_));
     }
     /// Holds what `other` holds.
     Result& operator=(Result other) {
         if (this != &other) {
-            Destroy();
+            this->~Result();
             ::new (this) Result(std::move(other));
         }
         return *this;
     }
-    ~Result() { Destroy(); }
+    ~Result() {
+        if (!error_) value_.~T();
+    }
 
     /// Whether it holds a value.
-    bool has_value() const noexcept { return ok_; }
+    bool has_value() const noexcept { return !error_; }
     /// Whether it holds a value.
-    explicit operator bool() const noexcept { return ok_; }
+    explicit operator bool() const noexcept { return !error_; }
 
     /// The value; throws EngineError when it holds an error.
-    T& value() & { return ok_ ? value_ : Throw(); }
+    T& value() & { return error_ ? Throw() : value_; }
     /// The value; throws EngineError when it holds an error.
-    const T& value() const& { return ok_ ? value_ : Throw(); }
+    const T& value() const& { return error_ ? Throw() : value_; }
     /// The value, moved out; throws EngineError when it holds an error.
-    T&& value() && { return std::move(ok_ ? value_ : Throw()); }
+    T&& value() && { return std::move(error_ ? Throw() : value_); }
     /// The value, or `fallback` when it holds an error.
     template <class U>
     T value_or(U&& fallback) const& {
-        return ok_ ? value_ : static_cast<T>(std::forward<U>(fallback));
+        return error_ ? static_cast<T>(std::forward<U>(fallback)) : value_;
     }
     /// The value, moved out, or `fallback` when it holds an error.
     template <class U>
     T value_or(U&& fallback) && {
-        return ok_ ? std::move(value_) : static_cast<T>(std::forward<U>(fallback));
+        return error_ ? static_cast<T>(std::forward<U>(fallback)) : std::move(value_);
     }
     /// The error; only when has_value() is false.
-    const Error& error() const& noexcept { return error_; }
+    const Error& error() const& noexcept { return *error_; }
     /// The error, moved out; only when has_value() is false.
-    Error&& error() && noexcept { return std::move(error_); }
+    Error&& error() && noexcept { return std::move(*error_); }
 
     /// The value; only when has_value() is true.
     T& operator*() & noexcept { return value_; }
@@ -131,17 +146,12 @@ public:
     const T* operator->() const noexcept { return std::addressof(value_); }
 
 private:
-    [[noreturn]] T& Throw() const { throw EngineError(error_); }
-    void Destroy() noexcept {
-        if (ok_) value_.~T();
-        else error_.~Error();
-    }
+    [[noreturn]] T& Throw() const { throw EngineError(*error_); }
 
     union {
         T value_;
-        Error error_;
     };
-    bool ok_;
+    std::unique_ptr<Error> error_;  // null: it holds a value
 };
 
 /// Success without a value, or the Error that took its place.
@@ -152,6 +162,8 @@ public:
     Result() = default;
     /// Holds the error.
     Result(Unexpected failure) : error_(std::make_unique<Error>(std::move(failure.error))) {}
+    /// Holds the error.
+    Result(detail::Failure failure) noexcept : error_(std::move(failure.error)) {}
     /// Copies the outcome.
     Result(const Result& other)
         : error_(other.error_ ? std::make_unique<Error>(*other.error_) : nullptr) {}
@@ -178,19 +190,19 @@ public:
     const Error& error() const& noexcept { return *error_; }
 
 private:
-    // Success is the common case: one null pointer, nothing to destroy.
-    std::unique_ptr<Error> error_;
+    std::unique_ptr<Error> error_;  // null: success
 };
 
 namespace detail {
 
 /// The error a failed call answers with: returned as a Result, or thrown when
-/// the program defines CORVANE_THROW_ERRORS.
-inline Unexpected Fail(Error error) {
+/// the program defines CORVANE_THROW_ERRORS. Out of line and cold, as every
+/// path that builds an error: the path that succeeds stays short.
+[[gnu::noinline, gnu::cold]] inline Failure Fail(Error error) {
 #ifdef CORVANE_THROW_ERRORS
     throw EngineError(std::move(error));
 #else
-    return Unexpected{std::move(error)};
+    return Failure{std::make_unique<Error>(std::move(error))};
 #endif
 }
 
@@ -199,7 +211,7 @@ inline Unexpected Fail(Error error) {
 template <class T>
 Result<T> Checked(Result<T> result) {
 #ifdef CORVANE_THROW_ERRORS
-    if (!result) throw EngineError(std::move(result).error());
+    if (!result) throw EngineError(result.error());
 #endif
     return result;
 }
@@ -210,5 +222,14 @@ Result<T> Checked(Result<T> result) {
 /// engine's own message (libvlc_errmsg, which it keeps per thread: call it on
 /// the thread that made the failed call) where the engine has one.
 CORVANE_EXPORT Error EngineFailure(const char* entryPoint);
+
+namespace detail {
+
+/// The error of `entryPoint`'s refusal (EngineFailure()), returned or thrown.
+[[gnu::noinline, gnu::cold]] inline Failure Failed(const char* entryPoint) {
+    return Fail(EngineFailure(entryPoint));
+}
+
+}  // namespace detail
 
 }  // namespace corvane

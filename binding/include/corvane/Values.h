@@ -10,7 +10,9 @@
 #include <corvane/libvlc_types.h>
 
 #include <chrono>
+#include <concepts>
 #include <string>
+#include <string_view>
 
 namespace corvane {
 
@@ -176,6 +178,29 @@ struct ChapterDescription {
     Milliseconds duration{0};  ///< its duration
     std::string name;          ///< its name; empty when it has none
 };
+
+namespace detail {
+
+/// A path as the handles take it: a std::filesystem::path (without making
+/// every includer pay for <filesystem>), or UTF-8 text.
+template <class Path>
+concept PathLike = std::convertible_to<const Path&, std::string_view> ||
+    requires(const Path& path) {
+    path.u8string();
+};
+
+/// `path` in UTF-8, as the engine takes paths on every platform.
+template <PathLike Path>
+std::string Utf8Path(const Path& path) {
+    if constexpr (std::convertible_to<const Path&, std::string_view>) {
+        return std::string(std::string_view(path));
+    } else {
+        const auto utf8 = path.u8string();
+        return std::string(utf8.begin(), utf8.end());
+    }
+}
+
+}  // namespace detail
 
 /// @cond
 // The scoped enumerations carry the engine's numbers.

@@ -224,7 +224,7 @@ enum libvlc_media_parse_flag_t {
     libvlc_media_do_interact = 0x08
 };
 
-/// How a media's parsing ended (3.0.0); 0 while it has not.
+/// How a media's parsing ended (3.0.0).
 enum libvlc_media_parsed_status_t {
     libvlc_media_parsed_status_skipped = 1,
     libvlc_media_parsed_status_failed,
@@ -554,18 +554,21 @@ using libvlc_audio_cleanup_cb = void (*)(void* data);
 // What libvlc_media_new_callbacks takes (3.0.0): the engine reads the media's
 // bytes through these, on its own threads. A read answers the bytes read, 0
 // at the end, -1 on error (the engine's ssize_t).
-/// Media callback: open the media; sets the read/seek handle and the size.
+/// Media callback: open the media, store the data the other callbacks get in
+/// *datap and the length in *sizep (UINT64_MAX if unknown); 0 on success.
 using libvlc_media_open_cb = int (*)(void* opaque, void** datap, std::uint64_t* sizep);
 /// Media callback: read up to `len` bytes into `buf`.
 using libvlc_media_read_cb = std::ptrdiff_t (*)(void* opaque, unsigned char* buf, std::size_t len);
-/// Media callback: go to byte `offset`; 0 on success.
+/// Media callback: go to byte `offset`; 0 on success, -1 on error.
 using libvlc_media_seek_cb = int (*)(void* opaque, std::uint64_t offset);
 /// Media callback: the media is closed.
 using libvlc_media_close_cb = void (*)(void* opaque);
 
 /// The callbacks through which the engine asks the program to show a dialog
 /// (libvlc_dialog_set_callbacks, 3.0.0), called on the engine's threads.
-/// Copied by the engine; a null member leaves that kind of dialog unshown.
+/// Keep it alive while it is set (the engine's header does not say that it
+/// is copied). Login and question dialogs come only with pf_cancel set,
+/// progress dialogs only with pf_cancel and pf_update_progress set.
 struct libvlc_dialog_cbs {
     /// Show an error; nothing to answer.
     void (*pf_display_error)(void* p_data, const char* psz_title, const char* psz_text);
@@ -660,8 +663,8 @@ struct libvlc_rd_description_t {
     char* psz_longname;  ///< a name for people
 };
 
-/// A viewpoint for 360 degree video; allocate it with libvlc_video_new_viewpoint
-/// and free it with libvlc_free (the engine may append members).
+/// A viewpoint for 360 degree video: allocate it with libvlc_video_new_viewpoint,
+/// as the engine's header asks, and free it with libvlc_free.
 struct libvlc_video_viewpoint_t {
     float f_yaw;            ///< in degrees, ]-180;180]
     float f_pitch;          ///< in degrees, ]-90;90]

@@ -1,0 +1,91 @@
+// Result and Error as values: what they hold through copies and moves, and
+// the texts of the errors.
+#include <corvane/Engine.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace corvane {
+namespace {
+
+Error Newer() { return {ErrorCode::NeedsNewerEngine, "libvlc_media_get_type", "3.0.0", ""}; }
+
+TEST(TypedResult, HoldsAValueOrAnErrorThroughCopiesAndMoves) {
+    Result<std::string> value(std::string("clip.mp4"));
+    Result<std::string> error(Unexpected{Newer()});
+    ASSERT_TRUE(value.has_value());
+    ASSERT_FALSE(error);
+
+    Result<std::string> copied = error;
+    Result<std::string> moved = std::move(error);
+    EXPECT_EQ(copied.error().entryPoint, "libvlc_media_get_type");
+    EXPECT_EQ(moved.error().versionNeeded, "3.0.0");
+    EXPECT_FALSE(error);  // moved from, it still holds an error
+
+    moved = value;  // an error replaced by a value, and back
+    EXPECT_EQ(*moved, "clip.mp4");
+    EXPECT_EQ(moved->size(), 8u);
+    moved = copied;
+    EXPECT_EQ(moved.error().code, ErrorCode::NeedsNewerEngine);
+
+    EXPECT_EQ(value.value_or("other"), "clip.mp4");
+    EXPECT_EQ(copied.value_or("other"), "other");
+    EXPECT_EQ(std::move(value).value(), "clip.mp4");
+}
+
+TEST(TypedResult, ValueOfAnErrorThrowsItsText) {
+    const Result<int> failed(Unexpected{Newer()});
+    const Result<void> failedVoid(Unexpected{Newer()});
+    try {
+        (void)failed.value();
+        FAIL() << "no exception";
+    } catch (const EngineError& error) {
+        EXPECT_STREQ(error.what(),
+                     "needs a newer engine: libvlc_media_get_type needs libVLC 3.0.0");
+        EXPECT_EQ(error.error().code, ErrorCode::NeedsNewerEngine);
+    }
+    EXPECT_THROW(failedVoid.value(), EngineError);
+    EXPECT_NO_THROW(Result<void>().value());
+}
+
+TEST(TypedError, TextsOfEachCode) {
+    const struct {
+        Error error;
+        const char* text;
+    } cases[] = {
+        {{ErrorCode::EngineNotLoaded, "libvlc_new", "", "Library not found libvlc.so"},
+         "the engine is not loaded: libvlc_new: Library not found libvlc.so"},
+        {Newer(), "needs a newer engine: libvlc_media_get_type needs libVLC 3.0.0"},
+        {{ErrorCode::EngineFailed, "libvlc_audio_set_track", "", "Track identifier not found"},
+         "the engine failed: libvlc_audio_set_track: Track identifier not found"},
+        {{ErrorCode::EngineFailed, "libvlc_media_player_play", "", ""},
+         "the engine failed: libvlc_media_player_play"},
+        {{ErrorCode::InsideCallback, "libvlc_media_player_stop", "", ""},
+         "called from an engine callback: libvlc_media_player_stop would wait for the "
+         "callback it is called from"},
+    };
+    for (const auto& row : cases) EXPECT_EQ(row.error.text(), row.text);
+}
+
+// The gates of the second table name the versions its introspection gives.
+TEST(TypedGates, NewerVersionsAgreeWithTheSecondTable) {
+    const EntryPointGate gates[] = {
+#define CORVANE_NEWER_ENTRY(group, name, result, parameters) gates::name,
+#include <corvane/NewerEntryPoints.def>
+#undef CORVANE_NEWER_ENTRY
+    };
+    ASSERT_EQ(std::size(gates), NewerEntryPointCount());
+    for (std::size_t row = 0; row < NewerEntryPointCount(); ++row) {
+        const std::int32_t since = gates[row].since;
+        const std::string version = std::to_string(since >> 16) + "." +
+                                    std::to_string(since >> 8 & 0xFF) + "." +
+                                    std::to_string(since & 0xFF);
+        EXPECT_EQ(version, NewerEntryPointVersion(row)) << gates[row].name;
+        EXPECT_STREQ(gates[row].name, NewerEntryPointName(row));
+    }
+}
+
+}  // namespace
+}  // namespace corvane
