@@ -194,5 +194,73 @@ TEST_F(Handles, ListPlayerPlaysTwoClipsInOrder) {
     EXPECT_TRUE(player.stop());
 }
 
+// The engine logs from its own threads; inside the sink's callable the log
+// cannot be changed; once removed, nothing more arrives.
+TEST_F(Handles, LogSinkGetsTheEnginesMessagesFromItsThreads) {
+    struct Seen {
+        int messages = 0;  // the sink delivers one at a time: no lock needed
+        int fromOtherThreads = 0;
+        int refused = 0;
+        bool moduleNamed = false;
+        bool debug = false;
+    };
+    auto seen = std::make_shared<Seen>();
+    const std::thread::id main = std::this_thread::get_id();
+    const Instance& engine = *instance;
+    LogSink sink = LogSink::install(engine, [seen, main, &engine](const LogMessage& message) {
+                       ++seen->messages;
+                       if (std::this_thread::get_id() != main) ++seen->fromOtherThreads;
+                       if (!message.module.empty() && !message.text.empty())
+                           seen->moduleNamed = true;
+                       if (message.level == LogLevel::Debug) seen->debug = true;
+                       const auto again = LogSink::install(engine, [](const LogMessage&) {});
+                       if (!again && again.error().code == ErrorCode::InsideCallback)
+                           ++seen->refused;
+                   }).value();
+    MediaPlayer player = MediaPlayer::create(MediaOf("clip.mp4")).value();
+    std::atomic<bool> ended{false};
+    auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; });
+    ASSERT_TRUE(player.play());
+    ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+    ASSERT_TRUE(player.stop());
+    ASSERT_TRUE(sink.remove());
+    EXPECT_FALSE(sink.installed());
+    const int messages = seen->messages;
+    EXPECT_GT(messages, 0);
+    EXPECT_GT(seen->fromOtherThreads, 0);
+    EXPECT_EQ(seen->refused, messages);
+    EXPECT_TRUE(seen->moduleNamed);
+    EXPECT_TRUE(seen->debug);
+    ASSERT_TRUE(player.play());
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(player.stop());
+    EXPECT_EQ(seen->messages, messages);
+}
+
+// A newer sink of the same instance takes over; the older one's end leaves
+// it alone. A sink destroyed inside its own callable does not hang.
+TEST_F(Handles, LogSinkTakenOverAndEndedInsideItsCallable) {
+    std::atomic<int> older{0};
+    std::atomic<int> newer{0};
+    LogSink first = LogSink::install(*instance, [&](const LogMessage&) { ++older; }).value();
+    auto holder = std::make_shared<LogSink>();
+    std::atomic<bool> armed{false};  // once `holder` holds the sink
+    *holder = LogSink::install(*instance, [&newer, &armed, holder](const LogMessage&) {
+                  if (!armed.load()) return;
+                  ++newer;
+                  *holder = LogSink();
+              }).value();
+    armed = true;
+    const int beforeTakeOver = older.load();
+    first = LogSink();
+    MediaPlayer player = MediaPlayer::create(MediaOf("clip.mp4")).value();
+    ASSERT_TRUE(player.play());
+    ASSERT_TRUE(WaitFor([&] { return newer.load() > 0; }));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(player.stop());
+    EXPECT_EQ(older.load(), beforeTakeOver);
+    EXPECT_EQ(newer.load(), 1);
+}
+
 }  // namespace
 }  // namespace corvane

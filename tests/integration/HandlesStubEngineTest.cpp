@@ -59,6 +59,9 @@ const HandleCase Cases[] = {
     {"EqualizerPresets_NoEqualizerNew", "no-equalizer-new",
      [](const Instance&) { return Outcome(Equalizer::presets()); }, "libvlc_audio_equalizer_new",
      "2.2.0"},
+    {"LogSink_V2_0_5", "v2.0.5",
+     [](const Instance& i) { return Outcome(LogSink::install(i, [](const LogMessage&) {})); },
+     "libvlc_log_set", "2.1.0"},
 };
 
 void PrintTo(const HandleCase& handle, std::ostream* out) { *out << handle.name; }

@@ -8,6 +8,7 @@
 /// - Events.h: events, subscriptions, corvane::EventQueue, the threading rules
 /// - MediaList.h: corvane::MediaList, its items only through its lock guard
 /// - MediaListPlayer.h: corvane::MediaListPlayer, a list played item by item
+/// - LogSink.h: corvane::LogSink, the engine's log to a callable
 /// - Equalizer.h: corvane::Equalizer, presets and bands (libVLC 2.2.0)
 /// - Values.h: the enumerations and records the handles hand out
 ///
@@ -23,6 +24,7 @@
 #include <corvane/Equalizer.h>
 #include <corvane/Events.h>
 #include <corvane/Instance.h>
+#include <corvane/LogSink.h>
 #include <corvane/Media.h>
 #include <corvane/MediaList.h>
 #include <corvane/MediaListPlayer.h>
