@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +31,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string Clips = CORVANE_TYPED_CLIPS;
+const std::string HandleClips = CORVANE_HANDLE_CLIPS;
 
 class Handles : public testing::Test {
 protected:
@@ -260,6 +265,117 @@ TEST_F(Handles, LogSinkTakenOverAndEndedInsideItsCallable) {
     EXPECT_TRUE(player.stop());
     EXPECT_EQ(older.load(), beforeTakeOver);
     EXPECT_EQ(newer.load(), 1);
+}
+
+// Whether `pixel` (B, G, R as RV32 stores it) is `red`, `green`, `blue`,
+// give or take the rounding of the engine's YUV to RGB.
+bool Looks(const std::byte* pixel, int red, int green, int blue) {
+    const auto near = [](std::byte value, int wanted) {
+        return std::abs(std::to_integer<int>(value) - wanted) <= 8;
+    };
+    return near(pixel[2], red) && near(pixel[1], green) && near(pixel[0], blue);
+}
+
+// A clip of 50 frames into memory: about as many frames, the first one's
+// halves red and blue as generated.
+TEST_F(Handles, VideoIntoMemoryHasTheClipsFrames) {
+    const MediaPlayer player =
+        MediaPlayer::create(Media::fromPath(*instance, HandleClips + "/bars.y4m").value()).value();
+    std::atomic<int> frames{0};
+    std::atomic<bool> firstMatches{false};
+    std::atomic<unsigned> width{0};
+    VideoSink sink = VideoSink::frames(player, "RV32", [&](const VideoFrame& frame) {
+                         if (frames++ > 0) return;
+                         width = frame.format.width;
+                         ASSERT_EQ(frame.planes.size(), 1u);
+                         const std::byte* middle =
+                             frame.planes[0].data() + 60 * frame.format.pitches[0];
+                         firstMatches = frame.format.height == 120 &&
+                                        frame.planes[0].size() >= 120 * frame.format.pitches[0] &&
+                                        Looks(middle + 40 * 4, 0xFF, 0, 0) &&
+                                        Looks(middle + 120 * 4, 0, 0, 0xFF);
+                     }).value();
+    std::atomic<bool> ended{false};
+    auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; });
+    ASSERT_TRUE(player.play());
+    ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+    EXPECT_NEAR(frames.load(), 50, 5);
+    EXPECT_EQ(width.load(), 160u);
+    EXPECT_TRUE(firstMatches.load());
+}
+
+// Gone while the video plays: the player stops first, so no callable runs
+// on freed memory; and a refused format shows nothing at all.
+TEST_F(Handles, VideoSinkGoneWhilePlayingAndFormatRefused) {
+    const MediaPlayer player =
+        MediaPlayer::create(Media::fromPath(*instance, HandleClips + "/bars.y4m").value()).value();
+    auto frames = std::make_unique<std::atomic<int>>(0);
+    std::atomic<int>* counted = frames.get();
+    VideoSink sink =
+        VideoSink::frames(player, "I420", [counted](const VideoFrame& frame) {
+            // Three planes, the chroma ones of half the width and height.
+            if (frame.planes.size() == 3 && frame.format.pitches[1] >= 80 &&
+                frame.format.lines[1] >= 60 && frame.format.lines[1] < frame.format.lines[0])
+                ++*counted;
+        }).value();
+    ASSERT_TRUE(player.play());
+    ASSERT_TRUE(WaitFor([&] { return counted->load() > 3; }));
+    sink = VideoSink();
+    EXPECT_FALSE(player.isPlaying());
+    frames.reset();
+
+    std::atomic<int> locked{0};
+    VideoCallbacks refusing;
+    refusing.format = [](VideoFormat&) { return 0u; };
+    refusing.lock = [&](std::span<void*, 3>) -> void* {
+        ++locked;
+        return nullptr;
+    };
+    VideoSink refused = VideoSink::install(player, std::move(refusing)).value();
+    ASSERT_TRUE(player.play());
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(locked.load(), 0);
+    const Result<VideoSink> unknown = VideoSink::frames(player, "XYZW", [](const VideoFrame&) {});
+    EXPECT_FALSE(unknown);
+}
+
+// The clip's 2 s of a 440 Hz tone to the callables, in the format they chose.
+TEST_F(Handles, AudioToCallablesInTheChosenFormat) {
+    const MediaPlayer player = MediaPlayer::create(MediaOf("clip.mp4")).value();
+    struct Heard {
+        unsigned rate = 0;
+        std::size_t frames = 0;
+        bool sized = true;  // every buffer: frames × 2 channels × 2 bytes
+        float loudest = 0;
+    };
+    auto heard = std::make_shared<Heard>();  // the audio thread's, read after the stop
+    AudioCallbacks callbacks;
+    callbacks.format = [heard](AudioFormat& format) {
+        format.format = "S16N";
+        format.channels = 2;
+        heard->rate = format.rate;
+        return true;
+    };
+    callbacks.play = [heard](std::span<const std::byte> samples, unsigned frames,
+                             std::chrono::microseconds) {
+        heard->frames += frames;
+        heard->sized = heard->sized && samples.size() == frames * 4u;
+        for (std::size_t at = 0; at + 1 < samples.size(); at += 2) {
+            std::int16_t sample;
+            std::memcpy(&sample, samples.data() + at, 2);
+            heard->loudest = std::max(heard->loudest, std::abs(sample / 32768.0f));
+        }
+    };
+    AudioSink sink = AudioSink::install(player, std::move(callbacks)).value();
+    std::atomic<bool> ended{false};
+    auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; });
+    ASSERT_TRUE(player.play());
+    ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+    sink = AudioSink();
+    ASSERT_GT(heard->rate, 0u);
+    EXPECT_NEAR(static_cast<double>(heard->frames) / heard->rate, 2.0, 0.2);
+    EXPECT_TRUE(heard->sized);
+    EXPECT_GT(heard->loudest, 0.1f);
 }
 
 }  // namespace

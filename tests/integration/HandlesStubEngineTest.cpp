@@ -62,6 +62,14 @@ const HandleCase Cases[] = {
     {"LogSink_V2_0_5", "v2.0.5",
      [](const Instance& i) { return Outcome(LogSink::install(i, [](const LogMessage&) {})); },
      "libvlc_log_set", "2.1.0"},
+    {"VideoSink_V1_1_1", "v1.1.1",
+     [](const Instance& i) {
+         return Outcome(VideoSink::frames(StubPlayer(i), "RV32", [](const VideoFrame&) {}));
+     },
+     "libvlc_video_set_format_callbacks", "2.0.0"},
+    {"AudioSink_V1_2_1", "v1.2.1",
+     [](const Instance& i) { return Outcome(AudioSink::install(StubPlayer(i), {})); },
+     "libvlc_audio_set_format_callbacks", "2.0.0"},
 };
 
 void PrintTo(const HandleCase& handle, std::ostream* out) { *out << handle.name; }

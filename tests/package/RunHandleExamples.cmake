@@ -32,3 +32,20 @@ if(NOT status EQUAL 0 OR NOT output STREQUAL
    "item 1: ${first}\nitem 1: ended\nitem 2: ${second}\nitem 2: ended\nlist: played\n")
   message(FATAL_ERROR "${MODE}: playlist ended with ${status}")
 endif()
+
+# A clip of red and blue bars into memory: frames counted, the first one
+# written as a PPM whose left and right halves are the clip's colours.
+set(image ${WORK_DIR}/first-frame.ppm)
+execute_process(COMMAND ${examples_dir}/render_to_memory ${first} ${image}
+  OUTPUT_VARIABLE output RESULT_VARIABLE status)
+message("${output}")
+if(NOT status EQUAL 0 OR NOT output MATCHES "^frames: [1-9][0-9]*\nfirst frame: 160x120, written to ")
+  message(FATAL_ERROR "${MODE}: render_to_memory ended with ${status}")
+endif()
+# "P6\n160 120\n255\n" is 15 bytes; then 3 bytes a pixel, row by row.
+file(READ ${image} left OFFSET 28935 LIMIT 3 HEX)
+file(READ ${image} right OFFSET 29175 LIMIT 3 HEX)
+if(NOT left MATCHES "^f[0-9a-f]0[0-7]0[0-7]$" OR NOT right MATCHES "^0[0-7]0[0-7]f[0-9a-f]$")
+  message(FATAL_ERROR "${MODE}: render_to_memory's first frame is ${left} and ${right}, "
+    "not the clip's red and blue")
+endif()

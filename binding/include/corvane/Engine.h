@@ -9,6 +9,8 @@
 /// - MediaList.h: corvane::MediaList, its items only through its lock guard
 /// - MediaListPlayer.h: corvane::MediaListPlayer, a list played item by item
 /// - LogSink.h: corvane::LogSink, the engine's log to a callable
+/// - VideoCallbacks.h: corvane::VideoSink, video into the program's memory
+/// - AudioCallbacks.h: corvane::AudioSink, audio to the program's callables
 /// - Equalizer.h: corvane::Equalizer, presets and bands (libVLC 2.2.0)
 /// - Values.h: the enumerations and records the handles hand out
 ///
@@ -20,6 +22,7 @@
 
 #include <corvane/LanguageVersion.h>
 
+#include <corvane/AudioCallbacks.h>
 #include <corvane/EngineLoader.h>
 #include <corvane/Equalizer.h>
 #include <corvane/Events.h>
@@ -31,3 +34,4 @@
 #include <corvane/MediaPlayer.h>
 #include <corvane/Result.h>
 #include <corvane/Values.h>
+#include <corvane/VideoCallbacks.h>
