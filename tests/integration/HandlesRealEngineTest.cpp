@@ -378,5 +378,53 @@ TEST_F(Handles, AudioToCallablesInTheChosenFormat) {
     EXPECT_GT(heard->loudest, 0.1f);
 }
 
+// Debian's engine offers the three media directories; one of them starts
+// and stops, its list read-only.
+TEST_F(Handles, MediaDiscovererListsItsCategoryAndRuns) {
+    const std::vector<DiscovererService> services =
+        MediaDiscoverer::services(*instance, DiscovererCategory::LocalDirs).value();
+    std::vector<std::string> names;
+    for (const DiscovererService& service : services) {
+        names.push_back(service.name);
+        EXPECT_EQ(service.category, DiscovererCategory::LocalDirs) << service.name;
+        EXPECT_FALSE(service.longName.empty()) << service.name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"video_dir", "audio_dir", "picture_dir"}));
+
+    const MediaDiscoverer discoverer = MediaDiscoverer::create(*instance, "video_dir").value();
+    EXPECT_FALSE(discoverer.isRunning());
+    ASSERT_TRUE(discoverer.start());
+    EXPECT_TRUE(discoverer.isRunning());
+    const MediaList found = discoverer.mediaList();
+    EXPECT_TRUE(found.isReadOnly());
+    EXPECT_FALSE(found.lock().value().add(MediaOf("clip.mp4")));
+    discoverer.stop();
+    EXPECT_FALSE(discoverer.isRunning());
+    EXPECT_FALSE(MediaDiscoverer::create(*instance, "no-such-service").value().start());
+}
+
+// Renderer discovery on a machine without a network to look at: it starts
+// (or says it cannot) and stops cleanly, also with a subscription alive.
+TEST_F(Handles, RendererDiscoveryStartsAndStopsCleanly) {
+    const std::vector<DiscovererService> services = RendererDiscoverer::services(*instance).value();
+    ASSERT_FALSE(services.empty());
+    std::atomic<int> found{0};
+    for (const DiscovererService& service : services) {
+        RendererDiscoverer discoverer = RendererDiscoverer::create(*instance, service.name).value();
+        Subscription added =
+            discoverer.on(RendererEvent::ItemAdded, [&](const Renderer&) { ++found; }).value();
+        const Result<void> started = discoverer.start();
+        if (!started) {
+            EXPECT_EQ(started.error().code, ErrorCode::EngineFailed);
+        }
+        std::this_thread::sleep_for(200ms);
+        EXPECT_TRUE(discoverer.stop());
+        const RendererDiscoverer gone = std::move(discoverer);  // before its subscription
+    }
+    EXPECT_EQ(found.load(), 0);
+    const MediaPlayer player = MediaPlayer::create(*instance).value();
+    EXPECT_TRUE(Renderer::clearOn(player));
+}
+
 }  // namespace
 }  // namespace corvane

@@ -70,6 +70,20 @@ const HandleCase Cases[] = {
     {"AudioSink_V1_2_1", "v1.2.1",
      [](const Instance& i) { return Outcome(AudioSink::install(StubPlayer(i), {})); },
      "libvlc_audio_set_format_callbacks", "2.0.0"},
+    {"MediaDiscoverer_V2_2_0", "v2.2.0",
+     [](const Instance& i) {
+         return Outcome(MediaDiscoverer::services(i, DiscovererCategory::Lan));
+     },
+     "libvlc_media_discoverer_list_get", "3.0.0"},
+    {"MediaDiscovererCreate_V2_2_0", "v2.2.0",
+     [](const Instance& i) { return Outcome(MediaDiscoverer::create(i, "upnp")); },
+     "libvlc_media_discoverer_new", "3.0.0"},
+    {"RendererDiscoverer_V2_2_0", "v2.2.0",
+     [](const Instance& i) { return Outcome(RendererDiscoverer::create(i, "microdns")); },
+     "libvlc_renderer_discoverer_list_get", "3.0.0"},
+    {"RendererClear_V2_1_0", "v2.1.0",
+     [](const Instance& i) { return Renderer::clearOn(StubPlayer(i)); },
+     "libvlc_renderer_discoverer_list_get", "3.0.0"},
 };
 
 void PrintTo(const HandleCase& handle, std::ostream* out) { *out << handle.name; }

@@ -11,6 +11,8 @@
 /// - LogSink.h: corvane::LogSink, the engine's log to a callable
 /// - VideoCallbacks.h: corvane::VideoSink, video into the program's memory
 /// - AudioCallbacks.h: corvane::AudioSink, audio to the program's callables
+/// - MediaDiscoverer.h: corvane::MediaDiscoverer, services that find media
+/// - Renderer.h: corvane::RendererDiscoverer and corvane::Renderer, for casting
 /// - Equalizer.h: corvane::Equalizer, presets and bands (libVLC 2.2.0)
 /// - Values.h: the enumerations and records the handles hand out
 ///
@@ -29,9 +31,11 @@
 #include <corvane/Instance.h>
 #include <corvane/LogSink.h>
 #include <corvane/Media.h>
+#include <corvane/MediaDiscoverer.h>
 #include <corvane/MediaList.h>
 #include <corvane/MediaListPlayer.h>
 #include <corvane/MediaPlayer.h>
+#include <corvane/Renderer.h>
 #include <corvane/Result.h>
 #include <corvane/Values.h>
 #include <corvane/VideoCallbacks.h>
