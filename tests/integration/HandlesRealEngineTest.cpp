@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -424,6 +425,61 @@ TEST_F(Handles, RendererDiscoveryStartsAndStopsCleanly) {
     EXPECT_EQ(found.load(), 0);
     const MediaPlayer player = MediaPlayer::create(*instance).value();
     EXPECT_TRUE(Renderer::clearOn(player));
+}
+
+// The engine's errors and questions reach the handler, typed; a question
+// answered plays on, an unanswered one is dismissed and nothing hangs.
+TEST_F(Handles, DialogsAreTypedAndAnsweredOrDismissed) {
+    struct Asked {
+        std::mutex lock;
+        std::vector<std::string> errors;
+        std::vector<QuestionRequest> questions;
+        std::optional<Dialog> kept;  // answered later, from the test's thread
+    };
+    auto asked = std::make_shared<Asked>();
+    DialogCallbacks callbacks;
+    callbacks.error = [asked](const std::string& title, const std::string&) {
+        const std::lock_guard<std::mutex> guard(asked->lock);
+        asked->errors.push_back(title);
+    };
+    callbacks.question = [asked](Dialog dialog, const QuestionRequest& request) {
+        const std::lock_guard<std::mutex> guard(asked->lock);
+        asked->questions.push_back(request);
+        if (asked->questions.size() == 1) asked->kept = std::move(dialog);
+    };
+    DialogHandler handler = DialogHandler::install(*instance, std::move(callbacks)).value();
+    const auto playUntilOver = [&](const std::string& path) {
+        const MediaPlayer player =
+            MediaPlayer::create(Media::fromPath(*instance, path).value()).value();
+        std::atomic<bool> over{false};
+        auto end = player.on(PlayerEvent::EndReached, [&] { over = true; }).value();
+        auto error = player.on(PlayerEvent::EncounteredError, [&] { over = true; }).value();
+        EXPECT_TRUE(player.play());
+        // The first question waits for the test's answer.
+        EXPECT_TRUE(WaitFor([&] {
+            const std::lock_guard<std::mutex> guard(asked->lock);
+            if (asked->kept && asked->kept->open()) {
+                EXPECT_TRUE(asked->kept->choose(2));
+                EXPECT_FALSE(asked->kept->open());
+                EXPECT_FALSE(asked->kept->choose(2));
+            }
+            return over.load();
+        })) << path;
+        return player.mediaStatus();
+    };
+
+    EXPECT_EQ(playUntilOver(Clips + "/no-such-clip.mp4"), MediaStatus::EngineError);
+    EXPECT_EQ(playUntilOver(HandleClips + "/broken.avi"), MediaStatus::EndOfMedia);
+    // Dropped unanswered: dismissed, which is "do not play".
+    EXPECT_EQ(playUntilOver(HandleClips + "/broken.avi"), MediaStatus::EngineError);
+
+    const std::lock_guard<std::mutex> guard(asked->lock);
+    EXPECT_EQ(asked->errors, (std::vector<std::string>(2, "Your input can't be opened")));
+    ASSERT_EQ(asked->questions.size(), 2u);
+    EXPECT_EQ(asked->questions[0].severity, QuestionSeverity::Normal);
+    EXPECT_FALSE(asked->questions[0].action1.empty());
+    EXPECT_FALSE(asked->questions[0].action2.empty());
+    EXPECT_FALSE(asked->questions[0].cancel.empty());
 }
 
 }  // namespace

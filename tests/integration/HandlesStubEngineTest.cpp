@@ -84,6 +84,9 @@ const HandleCase Cases[] = {
     {"RendererClear_V2_1_0", "v2.1.0",
      [](const Instance& i) { return Renderer::clearOn(StubPlayer(i)); },
      "libvlc_renderer_discoverer_list_get", "3.0.0"},
+    {"DialogHandler_V2_2_0", "v2.2.0",
+     [](const Instance& i) { return Outcome(DialogHandler::install(i, {})); },
+     "libvlc_dialog_set_callbacks", "3.0.0"},
 };
 
 void PrintTo(const HandleCase& handle, std::ostream* out) { *out << handle.name; }

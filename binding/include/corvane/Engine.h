@@ -13,6 +13,7 @@
 /// - AudioCallbacks.h: corvane::AudioSink, audio to the program's callables
 /// - MediaDiscoverer.h: corvane::MediaDiscoverer, services that find media
 /// - Renderer.h: corvane::RendererDiscoverer and corvane::Renderer, for casting
+/// - DialogHandler.h: corvane::DialogHandler, the engine's questions, typed
 /// - Equalizer.h: corvane::Equalizer, presets and bands (libVLC 2.2.0)
 /// - Values.h: the enumerations and records the handles hand out
 ///
@@ -25,6 +26,7 @@
 #include <corvane/LanguageVersion.h>
 
 #include <corvane/AudioCallbacks.h>
+#include <corvane/DialogHandler.h>
 #include <corvane/EngineLoader.h>
 #include <corvane/Equalizer.h>
 #include <corvane/Events.h>
