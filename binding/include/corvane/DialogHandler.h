@@ -81,7 +81,8 @@ public:
     /// Dismisses it if unanswered.
     CORVANE_EXPORT ~Dialog();
 
-    /// What identifies it in DialogCallbacks::progressed and ::withdrawn.
+    /// What identifies it in DialogCallbacks::progressed and
+    /// DialogCallbacks::withdrawn.
     const void* key() const noexcept { return state_.get(); }
     /// Whether it still waits for an answer.
     CORVANE_EXPORT bool open() const noexcept;
