@@ -1,5 +1,7 @@
 // The engine's audio callbacks reach the typed callables through one set of
 // trampolines, which know the negotiated format's frame size.
+#include "CallbackThreads.h"
+
 #include <corvane/AudioCallbacks.h>
 #include <corvane/EntryPointGate.h>
 #include <corvane/EntryPointTable.h>
@@ -7,7 +9,6 @@
 
 #include <cstring>
 #include <string_view>
-#include <thread>
 
 namespace corvane {
 
@@ -22,17 +23,6 @@ struct AudioSink::State {
 namespace {
 
 thread_local bool insideAudio = false;
-
-class InsideAudio {
-public:
-    InsideAudio() noexcept : outer_(std::exchange(insideAudio, true)) {}
-    InsideAudio(const InsideAudio&) = delete;
-    InsideAudio& operator=(const InsideAudio&) = delete;
-    ~InsideAudio() { insideAudio = outer_; }
-
-private:
-    bool outer_;
-};
 
 // Bytes per sample of the formats a callable may choose; 0 for others.
 std::size_t SampleBytes(std::string_view format) {
@@ -49,7 +39,7 @@ int Setup(void** data, char* format, unsigned* rate, unsigned* channels) {
     AudioSink::State* state = Of(*data);
     if (state == nullptr || !state->callbacks.format || !state->callbacks.play) return -1;
     AudioFormat proposed{std::string(format, strnlen(format, 4)), *rate, *channels};
-    const InsideAudio inside;
+    const detail::CallbackMark inside(insideAudio);
     if (!state->callbacks.format(proposed)) return -1;
     const std::size_t sampleBytes = SampleBytes(proposed.format);
     if (sampleBytes == 0 || proposed.channels == 0 || proposed.channels > 8) return -1;
@@ -61,14 +51,14 @@ int Setup(void** data, char* format, unsigned* rate, unsigned* channels) {
 }
 
 void Cleanup(void* data) {
-    const InsideAudio inside;
+    const detail::CallbackMark inside(insideAudio);
     if (AudioSink::State* state = Of(data); state != nullptr && state->callbacks.cleanup)
         state->callbacks.cleanup();
 }
 
 void Play(void* data, const void* samples, unsigned count, std::int64_t pts) {
     const AudioSink::State* state = Of(data);
-    const InsideAudio inside;
+    const detail::CallbackMark inside(insideAudio);
     state->callbacks.play(std::span<const std::byte>(static_cast<const std::byte*>(samples),
                                                      count * state->frameBytes),
                           count, std::chrono::microseconds(pts));
@@ -77,18 +67,18 @@ void Play(void* data, const void* samples, unsigned count, std::int64_t pts) {
 // Pause, resume and flush: a time each.
 template <std::function<void(std::chrono::microseconds)> AudioCallbacks::*member>
 void AtTime(void* data, std::int64_t pts) {
-    const InsideAudio inside;
+    const detail::CallbackMark inside(insideAudio);
     if (const auto& callable = Of(data)->callbacks.*member)
         callable(std::chrono::microseconds(pts));
 }
 
 void Drain(void* data) {
-    const InsideAudio inside;
+    const detail::CallbackMark inside(insideAudio);
     if (const auto& drain = Of(data)->callbacks.drain) drain();
 }
 
 void Volume(void* data, float volume, bool muted) {
-    const InsideAudio inside;
+    const detail::CallbackMark inside(insideAudio);
     if (const auto& callable = Of(data)->callbacks.volume) callable(volume, muted);
 }
 
@@ -127,11 +117,10 @@ AudioSink& AudioSink::operator=(AudioSink&& other) noexcept {
 AudioSink::~AudioSink() { Release(); }
 
 void AudioSink::Release() noexcept {
-    if (state_ == nullptr) return;
     // The stop would wait for the callback or callable it is called from.
-    if (insideAudio || InsideCallbackOf(state_->player.native()))
-        std::thread([state = std::move(state_)] { Detach(state); }).detach();
-    else Detach(std::exchange(state_, nullptr));
+    detail::EndOutsideCallbacks(
+        state_, insideAudio || (state_ != nullptr && InsideCallbackOf(state_->player.native())),
+        Detach);
 }
 
 }  // namespace corvane

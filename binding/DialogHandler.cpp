@@ -1,6 +1,8 @@
 // The engine's dialogs: one set of C callbacks per handler, each dialog's
 // answer state shared by its Dialog and a registry that the engine's later
 // calls (withdrawn, progressed) find it in.
+#include "CallbackThreads.h"
+
 #include <corvane/DialogHandler.h>
 #include <corvane/EntryPointGate.h>
 #include <corvane/Events.h>
@@ -8,7 +10,6 @@
 
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace corvane {
 
@@ -21,17 +22,6 @@ struct Registry {
 };
 
 thread_local bool insideDialog = false;
-
-class InsideDialog {
-public:
-    InsideDialog() noexcept : outer_(std::exchange(insideDialog, true)) {}
-    InsideDialog(const InsideDialog&) = delete;
-    InsideDialog& operator=(const InsideDialog&) = delete;
-    ~InsideDialog() { insideDialog = outer_; }
-
-private:
-    bool outer_;
-};
 
 std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
@@ -150,13 +140,13 @@ std::mutex installing;
 std::map<libvlc_instance_t*, const DialogHandler::State*> current;
 
 void DisplayError(void* data, const char* title, const char* text) {
-    const InsideDialog inside;
+    const detail::CallbackMark inside(insideDialog);
     if (const auto& error = Of(data).callbacks.error) error(Text(title), Text(text));
 }
 
 void DisplayLogin(void* data, libvlc_dialog_id* id, const char* title, const char* text,
                   const char* user, bool askStore) {
-    const InsideDialog inside;
+    const detail::CallbackMark inside(insideDialog);
     Dialog dialog = Of(data).Opened(id, false);
     if (const auto& login = Of(data).callbacks.login)
         login(std::move(dialog), LoginRequest{Text(title), Text(text), Text(user), askStore});
@@ -165,7 +155,7 @@ void DisplayLogin(void* data, libvlc_dialog_id* id, const char* title, const cha
 void DisplayQuestion(void* data, libvlc_dialog_id* id, const char* title, const char* text,
                      libvlc_dialog_question_type type, const char* cancel, const char* action1,
                      const char* action2) {
-    const InsideDialog inside;
+    const detail::CallbackMark inside(insideDialog);
     Dialog dialog = Of(data).Opened(id, false);
     if (const auto& question = Of(data).callbacks.question)
         question(std::move(dialog),
@@ -175,7 +165,7 @@ void DisplayQuestion(void* data, libvlc_dialog_id* id, const char* title, const 
 
 void DisplayProgress(void* data, libvlc_dialog_id* id, const char* title, const char* text,
                      bool indeterminate, float position, const char* cancel) {
-    const InsideDialog inside;
+    const detail::CallbackMark inside(insideDialog);
     // Without a callable a progress dialog just runs until the engine ends it.
     Dialog dialog = Of(data).Opened(id, true);
     if (const auto& progress = Of(data).callbacks.progress)
@@ -184,7 +174,7 @@ void DisplayProgress(void* data, libvlc_dialog_id* id, const char* title, const 
 }
 
 void Cancel(void* data, libvlc_dialog_id* id) {
-    const InsideDialog inside;
+    const detail::CallbackMark inside(insideDialog);
     const std::shared_ptr<Dialog::State> dialog = Of(data).Find(id);
     if (dialog == nullptr) {
         // Its Dialog is gone (a progress dialog's): the engine still wants
@@ -199,7 +189,7 @@ void Cancel(void* data, libvlc_dialog_id* id) {
 }
 
 void UpdateProgress(void* data, libvlc_dialog_id* id, float position, const char* text) {
-    const InsideDialog inside;
+    const detail::CallbackMark inside(insideDialog);
     const std::shared_ptr<Dialog::State> dialog = Of(data).Find(id);
     if (dialog == nullptr) return;
     if (const auto& progressed = Of(data).callbacks.progressed)
@@ -247,10 +237,8 @@ DialogHandler& DialogHandler::operator=(DialogHandler&& other) noexcept {
 DialogHandler::~DialogHandler() { Release(); }
 
 void DialogHandler::Release() noexcept {
-    if (state_ == nullptr) return;
     // Inside a dialog callback the engine would wait for that very callback.
-    if (insideDialog) std::thread([state = std::move(state_)] { Uninstall(state); }).detach();
-    else Uninstall(std::exchange(state_, nullptr));
+    detail::EndOutsideCallbacks(state_, insideDialog, Uninstall);
 }
 
 }  // namespace corvane

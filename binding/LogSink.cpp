@@ -1,6 +1,8 @@
 // The engine's log to a sink: one trampoline formats each message and hands
 // it to the sink's callable under the sink's own lock, marking the thread as
 // inside the log, where the engine's log lock is held.
+#include "CallbackThreads.h"
+
 #include <corvane/EntryPointGate.h>
 #include <corvane/EntryPointTable.h>
 #include <corvane/Events.h>
@@ -11,7 +13,6 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace corvane {
@@ -64,9 +65,8 @@ void Trampoline(void* data, int level, const libvlc_log_t* context, const char* 
     const std::lock_guard<std::mutex> guard(state->delivering);
     // Removed while this message waited for the one before.
     if (state->cancelled.load(std::memory_order_acquire)) return;
-    insideLog = true;
+    const detail::CallbackMark inside(insideLog);
     state->handler->Deliver(message);
-    insideLog = false;
 }
 
 // Stops the instance's log if it still goes to `state`; the engine's unset
@@ -112,13 +112,10 @@ LogSink& LogSink::operator=(LogSink&& other) noexcept {
 LogSink::~LogSink() { Release(); }
 
 void LogSink::Release() noexcept {
-    if (state_ == nullptr) return;
-    // Inside the log the engine's unset would wait for this very message.
-    // Nothing more is delivered meanwhile (cancelled).
-    if (insideLog) {
-        state_->cancelled.store(true, std::memory_order_release);
-        std::thread([state = std::move(state_)] { Uninstall(state); }).detach();
-    } else Uninstall(std::exchange(state_, nullptr));
+    // Inside the log the engine's unset would wait for this very message;
+    // nothing more is delivered meanwhile (cancelled).
+    if (insideLog && state_ != nullptr) state_->cancelled.store(true, std::memory_order_release);
+    detail::EndOutsideCallbacks(state_, insideLog, Uninstall);
 }
 
 }  // namespace corvane

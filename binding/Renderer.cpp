@@ -1,12 +1,13 @@
 // Renderers and their discoverer. A player is not documented to keep the
 // renderer item it is given, so the player's current one is held here.
+#include "CallbackThreads.h"
+
 #include <corvane/EntryPointGate.h>
 #include <corvane/Renderer.h>
 
 #include <map>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace corvane {
 
@@ -128,14 +129,12 @@ RendererDiscoverer& RendererDiscoverer::operator=(RendererDiscoverer&& other) no
 RendererDiscoverer::~RendererDiscoverer() { Release(); }
 
 void RendererDiscoverer::Release() noexcept {
-    if (state_ == nullptr) return;
     // Inside its own callback the stop would wait for that callback.
-    const auto stop = [](const std::shared_ptr<State>& state) {
-        NewerEntryPoints.libvlc_renderer_discoverer_stop(state->discoverer);
-    };
-    if (InsideCallbackOf(state_->discoverer))
-        std::thread([stop, state = std::move(state_)] { stop(state); }).detach();
-    else stop(std::exchange(state_, nullptr));
+    detail::EndOutsideCallbacks(state_, state_ != nullptr && InsideCallbackOf(state_->discoverer),
+                                [](const std::shared_ptr<State>& state) {
+                                    NewerEntryPoints.libvlc_renderer_discoverer_stop(
+                                        state->discoverer);
+                                });
 }
 
 }  // namespace corvane

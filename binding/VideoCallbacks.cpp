@@ -1,5 +1,7 @@
 // The engine's video callbacks reach the typed callables through one set of
 // trampolines; the frames helper is a set of callables over buffers of its own.
+#include "CallbackThreads.h"
+
 #include <corvane/EntryPointGate.h>
 #include <corvane/EntryPointTable.h>
 #include <corvane/Events.h>
@@ -8,7 +10,6 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace corvane {
@@ -24,18 +25,6 @@ namespace {
 
 thread_local bool insideVideo = false;
 
-// Marks the thread as inside a video callable while one runs.
-class InsideVideo {
-public:
-    InsideVideo() noexcept : outer_(std::exchange(insideVideo, true)) {}
-    InsideVideo(const InsideVideo&) = delete;
-    InsideVideo& operator=(const InsideVideo&) = delete;
-    ~InsideVideo() { insideVideo = outer_; }
-
-private:
-    bool outer_;
-};
-
 // What a player's video goes to once its sink is gone: nothing, so that
 // the engine refuses the format and never locks a picture.
 VideoSink::State* const NoSink = nullptr;
@@ -45,7 +34,7 @@ unsigned Format(void** opaque, char* chroma, unsigned* width, unsigned* height, 
     const auto* state = static_cast<const VideoSink::State*>(*opaque);
     if (state == nullptr || !state->callbacks.format || !state->callbacks.lock) return 0;
     VideoFormat format{std::string(chroma, strnlen(chroma, 4)), *width, *height, {}, {}};
-    const InsideVideo inside;
+    const detail::CallbackMark inside(insideVideo);
     const unsigned buffers = state->callbacks.format(format);
     if (buffers == 0 || format.chroma.size() != 4) return 0;
     std::memcpy(chroma, format.chroma.data(), 4);
@@ -58,26 +47,26 @@ unsigned Format(void** opaque, char* chroma, unsigned* width, unsigned* height, 
 
 void Cleanup(void* opaque) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
-    const InsideVideo inside;
+    const detail::CallbackMark inside(insideVideo);
     if (state != nullptr && state->callbacks.cleanup) state->callbacks.cleanup();
 }
 
 void* Lock(void* opaque, void** planes) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
-    const InsideVideo inside;
+    const detail::CallbackMark inside(insideVideo);
     return state->callbacks.lock(std::span<void*, 3>(planes, 3));
 }
 
 void Unlock(void* opaque, void* picture, void* const* planes) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
-    const InsideVideo inside;
+    const detail::CallbackMark inside(insideVideo);
     if (state->callbacks.unlock)
         state->callbacks.unlock(picture, std::span<void* const, 3>(planes, 3));
 }
 
 void Display(void* opaque, void* picture) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
-    const InsideVideo inside;
+    const detail::CallbackMark inside(insideVideo);
     if (state->callbacks.display) state->callbacks.display(picture);
 }
 
@@ -176,11 +165,10 @@ VideoSink& VideoSink::operator=(VideoSink&& other) noexcept {
 VideoSink::~VideoSink() { Release(); }
 
 void VideoSink::Release() noexcept {
-    if (state_ == nullptr) return;
     // The stop would wait for the callback or callable it is called from.
-    if (insideVideo || InsideCallbackOf(state_->player.native()))
-        std::thread([state = std::move(state_)] { Detach(state); }).detach();
-    else Detach(std::exchange(state_, nullptr));
+    detail::EndOutsideCallbacks(
+        state_, insideVideo || (state_ != nullptr && InsideCallbackOf(state_->player.native())),
+        Detach);
 }
 
 }  // namespace corvane
