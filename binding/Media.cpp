@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -133,6 +135,82 @@ Result<std::vector<MediaSlave>> Media::Slaves() const {
                           static_cast<SlaveType>(list[index]->i_type), list[index]->i_priority});
     if (list != nullptr) NewerEntryPoints.libvlc_media_slaves_release(list, count);
     return slaves;
+}
+
+namespace {
+
+// A FourCC as the text of its four bytes, the first in the lowest byte (the
+// engine's order); the blanks and nulls that pad a short one dropped.
+std::string FourCCText(std::uint32_t fourcc) {
+    std::string text;
+    for (int shift = 0; shift < 32; shift += 8) text += static_cast<char>(fourcc >> shift & 0xFF);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+    return text;
+}
+
+Track TrackOf(const libvlc_media_track_t& engine) {
+    Track track;
+    track.kind = static_cast<TrackType>(engine.i_type);
+    track.codec = FourCCText(engine.i_codec);
+    track.originalCodec = FourCCText(engine.i_original_fourcc);
+    if (NewerEntryPoints.libvlc_media_get_codec_description != nullptr)
+        track.codecDescription = detail::Text(
+            NewerEntryPoints.libvlc_media_get_codec_description(engine.i_type, engine.i_codec));
+    track.id = engine.i_id;
+    track.profile = engine.i_profile;
+    track.level = engine.i_level;
+    track.bitrate = engine.i_bitrate;
+    track.language = detail::Text(engine.psz_language);
+    track.description = detail::Text(engine.psz_description);
+    if (engine.i_type == libvlc_track_audio && engine.audio != nullptr) {
+        track.audio = AudioTrack{engine.audio->i_channels, engine.audio->i_rate};
+    } else if (engine.i_type == libvlc_track_video && engine.video != nullptr) {
+        const libvlc_video_track_t& video = *engine.video;
+        VideoTrack& out = track.video.emplace();
+        out.width = video.i_width;
+        out.height = video.i_height;
+        out.sampleAspectNumerator = video.i_sar_num;
+        out.sampleAspectDenominator = video.i_sar_den;
+        out.frameRateNumerator = video.i_frame_rate_num;
+        out.frameRateDenominator = video.i_frame_rate_den;
+        // An older engine's record ends before these.
+        if (EngineVersion >= VideoTrackOrientationSince) {
+            out.orientation = static_cast<VideoOrientation>(video.i_orientation);
+            out.projection = static_cast<VideoProjection>(video.i_projection);
+            out.pose = Viewpoint{video.pose.f_yaw, video.pose.f_pitch, video.pose.f_roll,
+                                 video.pose.f_field_of_view};
+        }
+    } else if (engine.i_type == libvlc_track_text && engine.subtitle != nullptr) {
+        track.subtitle = SubtitleTrack{detail::Text(engine.subtitle->psz_encoding)};
+    }
+    return track;
+}
+
+}  // namespace
+
+Result<std::vector<Track>> Media::Tracks() const {
+    if (!detail::Serves(gates::libvlc_media_tracks_get))
+        return Unexpected{UnservedError(gates::libvlc_media_tracks_get)};
+    libvlc_media_track_t** list = nullptr;
+    const unsigned count = EntryPoints.libvlc_media_tracks_get(media_, &list);
+    std::vector<Track> tracks;
+    for (unsigned index = 0; index < count; ++index) tracks.push_back(TrackOf(*list[index]));
+    if (list != nullptr) EntryPoints.libvlc_media_tracks_release(list, count);
+    return tracks;
+}
+
+Result<MediaStats> Media::Stats() const {
+    if (!detail::Serves(gates::libvlc_media_get_stats))
+        return Unexpected{UnservedError(gates::libvlc_media_get_stats)};
+    libvlc_media_stats_t engine{};
+    if (EntryPoints.libvlc_media_get_stats(media_, &engine) == 0)
+        return Unexpected{EngineFailure("libvlc_media_get_stats")};
+    return MediaStats{
+        engine.i_read_bytes,    engine.f_input_bitrate,   engine.i_demux_read_bytes,
+        engine.f_demux_bitrate, engine.i_demux_corrupted, engine.i_demux_discontinuity,
+        engine.i_decoded_video, engine.i_decoded_audio,   engine.i_displayed_pictures,
+        engine.i_lost_pictures, engine.i_played_abuffers, engine.i_lost_abuffers,
+        engine.i_sent_packets,  engine.i_sent_bytes,      engine.f_send_bitrate};
 }
 
 std::shared_ptr<void> Media::Life() const {

@@ -1,5 +1,5 @@
 // Parses a media file and prints what the engine finds in it: its kind, its
-// duration and its metadata.
+// duration, its tracks with their codecs and its metadata.
 //
 //   media_info FILE
 #include <corvane/Engine.h>
@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 int main(int argc, char* argv[]) try {
     if (argc != 2) {
@@ -28,6 +29,19 @@ int main(int argc, char* argv[]) try {
     std::printf("type: %s\n", kinds[static_cast<int>(media.type().value())]);
     if (const auto duration = media.duration())
         std::printf("duration: %lld ms\n", static_cast<long long>(duration->count()));
+    constexpr const char* trackKinds[] = {"audio", "video", "subtitles"};
+    const std::vector<Track> tracks = media.tracks().value();
+    for (const Track& track : tracks) {
+        const int kind = static_cast<int>(track.kind);
+        std::printf("track %d: %s, %s", track.id, kind >= 0 ? trackKinds[kind] : "unknown",
+                    track.codec.c_str());
+        if (!track.codecDescription.empty()) std::printf(" (%s)", track.codecDescription.c_str());
+        if (track.audio)
+            std::printf(", %u channels, %u Hz", track.audio->channels, track.audio->rate);
+        if (track.video) std::printf(", %ux%u", track.video->width, track.video->height);
+        if (!track.language.empty()) std::printf(", %s", track.language.c_str());
+        std::printf("\n");
+    }
     for (auto [kind, name] : {std::pair{Meta::Title, "title"},
                               {Meta::Artist, "artist"},
                               {Meta::Album, "album"},

@@ -141,6 +141,70 @@ TEST_F(TypedRealEngine, ParseGivesDurationKindAndMeta) {
     EXPECT_EQ(clip.meta(Meta::Artist), std::nullopt);
 }
 
+// What parsing finds in each stream: kind, codec with the engine's
+// description, and what only that kind has.
+TEST_F(TypedRealEngine, ParseGivesTracksWithTheirCodecs) {
+    const Media clip = Media::fromPath(*instance, Clips + "/clip.mp4").value();
+    EXPECT_TRUE(clip.tracks().value().empty());
+    ASSERT_EQ(clip.parseAndWait(ParseFlags::Local, 5s).value(), ParsedStatus::Done);
+    std::vector<Track> tracks = clip.tracks().value();
+    std::sort(tracks.begin(), tracks.end(),
+              [](const Track& a, const Track& b) { return a.kind < b.kind; });
+    ASSERT_EQ(tracks.size(), 2u);
+
+    const Track& audio = tracks[0];
+    EXPECT_EQ(audio.kind, TrackType::Audio);
+    EXPECT_EQ(audio.codec, "mp4a");
+    EXPECT_NE(audio.codecDescription.find("AAC"), std::string::npos) << audio.codecDescription;
+    ASSERT_TRUE(audio.audio);
+    // The container's figure, which ffmpeg writes as 2 for a mono AAC tone.
+    EXPECT_GT(audio.audio->channels, 0u);
+    EXPECT_EQ(audio.audio->rate, 44100u);
+    EXPECT_FALSE(audio.video || audio.subtitle);
+
+    const Track& video = tracks[1];
+    EXPECT_EQ(video.kind, TrackType::Video);
+    EXPECT_EQ(video.codec, "mp4v");
+    EXPECT_NE(video.codecDescription, "");
+    ASSERT_TRUE(video.video);
+    EXPECT_EQ(video.video->width, 160u);
+    EXPECT_EQ(video.video->height, 120u);
+    ASSERT_NE(video.video->frameRateDenominator, 0u);
+    EXPECT_EQ(video.video->frameRateNumerator / video.video->frameRateDenominator, 25u);
+    EXPECT_EQ(video.video->orientation, VideoOrientation::TopLeft);
+    EXPECT_EQ(video.video->projection, VideoProjection::Rectangular);
+    EXPECT_FALSE(video.audio || video.subtitle);
+    EXPECT_NE(audio.id, video.id);
+}
+
+TEST_F(TypedRealEngine, TwoAudioTracksWithTheirLanguages) {
+    const Media media = Media::fromPath(*instance, Clips + "/two-audio.mp4").value();
+    ASSERT_EQ(media.parseAndWait(ParseFlags::Local, 5s).value(), ParsedStatus::Done);
+    std::vector<std::string> languages;
+    const std::vector<Track> tracks = media.tracks().value();
+    for (const Track& track : tracks) {
+        if (track.kind != TrackType::Audio) continue;
+        EXPECT_EQ(track.codec, "mp4a");
+        languages.push_back(track.language);
+    }
+    std::sort(languages.begin(), languages.end());
+    EXPECT_EQ(languages, (std::vector<std::string>{"eng", "fra"}));
+}
+
+TEST_F(TypedRealEngine, PlayedClipHasStats) {
+    MediaPlayer player = PlayerOf("clip.mp4");
+    std::atomic<bool> ended{false};
+    auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; });
+    ASSERT_TRUE(end && player.play());
+    ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+    const Result<MediaStats> stats = player.media()->stats();
+    ASSERT_TRUE(stats) << stats.error().text();
+    EXPECT_GT(stats->readBytes, 0);
+    EXPECT_GT(stats->demuxReadBytes, 0);
+    EXPECT_GT(stats->decodedVideo, 0);
+    EXPECT_GT(stats->decodedAudio, 0);
+}
+
 // The bytes of a clip from memory, as a program's own source would give them.
 class MemoryInput final : public MediaInput {
 public:

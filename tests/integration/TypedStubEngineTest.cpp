@@ -33,6 +33,12 @@ MediaPlayer StubPlayer(const Instance& instance) {
     return MediaPlayer::adopt(reinterpret_cast<libvlc_media_player_t*>(&player), instance);
 }
 
+// Below 1.1.0 the stub makes no media either.
+libvlc_media_t* StubMedia() {
+    static char media;
+    return reinterpret_cast<libvlc_media_t*>(&media);
+}
+
 struct TypedCase {
     const char* name;
     const char* engine;
@@ -74,6 +80,16 @@ const TypedCase Cases[] = {
      "libvlc_audio_output_device_list_get", "2.1.0"},
     {"AudioDevices_V2_1_0", "v2.1.0",
      [](const Instance& i) { return Outcome(i.audioDevices("alsa")); }, nullptr, ""},
+    // A 2.1 engine lists tracks, without the codecs' descriptions (3.0.0).
+    {"Tracks_V2_0_5", "v2.0.5",
+     [](const Instance& i) { return Outcome(Media::fromPath(i, "/tmp/a.mp4")->tracks()); },
+     "libvlc_media_tracks_get", "2.1.0"},
+    {"Tracks_V2_1_0", "v2.1.0",
+     [](const Instance& i) { return Outcome(Media::fromPath(i, "/tmp/a.mp4")->tracks()); }, nullptr,
+     ""},
+    {"Stats_V1_0_0", "v1.0.0",
+     [](const Instance& i) { return Outcome(Media::adopt(StubMedia(), i).stats()); },
+     "libvlc_media_get_stats", "1.1.0"},
     // The newer entry points: served where the engine's slot is not null.
     {"PlayerAudioDevices_V2_1_0", "v2.1.0",
      [](const Instance& i) { return Outcome(StubPlayer(i).audioDevices()); },

@@ -3,7 +3,8 @@
 # of the 246 entry points in Debian's libVLC 3.0. With CLIP_MAKER, also
 # play_headless on a one-second clip: it must report opening, playing, the end;
 # on a text file named .mp4 it must end with 1 and say it is not a media file;
-# media_info on the clip must parse it; and the examples of RunHandleExamples.cmake.
+# media_info on the clip must parse it and name its video track's codec; and the
+# examples of RunHandleExamples.cmake.
 #   -DMODE=find-package-static|find-package-shared|add-subdirectory|fetchcontent|pkg-config
 #   -DSOURCE_DIR=<Corvane's sources> -DWORK_DIR=<scratch> -DPREFIX=<both forms installed>
 #   -DGENERATOR=<generator> -DCXX_COMPILER=<compiler> -DNO_REGISTRY=<a path that does not exist>
@@ -86,7 +87,8 @@ if(CLIP_MAKER)
   execute_process(COMMAND ${examples_dir}/media_info ${clip}
     OUTPUT_VARIABLE output RESULT_VARIABLE status)
   message("${output}")
-  if(NOT status EQUAL 0 OR NOT output MATCHES "^type: file\n")
+  if(NOT status EQUAL 0 OR NOT output MATCHES "^type: file\n"
+     OR NOT output MATCHES "\ntrack [0-9]+: video, I420 \\([^\n]+\\), 160x120\n")
     message(FATAL_ERROR "${MODE}: media_info ended with ${status}")
   endif()
   include(${CMAKE_CURRENT_LIST_DIR}/RunHandleExamples.cmake)

@@ -62,6 +62,11 @@ CORVANE_ENGINE_TYPE(libvlc_log_message_t)
 CORVANE_ENGINE_TYPE(libvlc_media_stats_t)
 CORVANE_ENGINE_TYPE(libvlc_media_track_info_t)
 CORVANE_ENGINE_TYPE(libvlc_media_track_t)
+CORVANE_ENGINE_TYPE(libvlc_audio_track_t)
+CORVANE_ENGINE_TYPE(libvlc_video_track_t)
+CORVANE_ENGINE_TYPE(libvlc_subtitle_track_t)
+CORVANE_ENGINE_TYPE(libvlc_video_orient_t)
+CORVANE_ENGINE_TYPE(libvlc_video_projection_t)
 CORVANE_ENGINE_TYPE(libvlc_state_t)
 CORVANE_ENGINE_TYPE(libvlc_meta_t)
 CORVANE_ENGINE_TYPE(libvlc_playback_mode_t)
@@ -130,6 +135,8 @@ static_assert(sizeof(libvlc_media_discoverer_category_t) ==
               sizeof(::libvlc_media_discoverer_category_t));
 static_assert(sizeof(libvlc_dialog_question_type) == sizeof(::libvlc_dialog_question_type));
 static_assert(sizeof(libvlc_media_player_role_t) == sizeof(::libvlc_media_player_role_t));
+static_assert(sizeof(libvlc_video_orient_t) == sizeof(::libvlc_video_orient_t));
+static_assert(sizeof(libvlc_video_projection_t) == sizeof(::libvlc_video_projection_t));
 
 #define CORVANE_SAME_VALUE(enumerator)                           \
     static_assert(static_cast<long long>(corvane::enumerator) == \
@@ -360,6 +367,19 @@ static_assert(static_cast<int>(corvane::libvlc_role_Test) == static_cast<int>(::
 
 CORVANE_SAME_VALUE(libvlc_title_menu)
 CORVANE_SAME_VALUE(libvlc_title_interactive)
+
+CORVANE_SAME_VALUE(libvlc_video_orient_top_left)
+CORVANE_SAME_VALUE(libvlc_video_orient_top_right)
+CORVANE_SAME_VALUE(libvlc_video_orient_bottom_left)
+CORVANE_SAME_VALUE(libvlc_video_orient_bottom_right)
+CORVANE_SAME_VALUE(libvlc_video_orient_left_top)
+CORVANE_SAME_VALUE(libvlc_video_orient_left_bottom)
+CORVANE_SAME_VALUE(libvlc_video_orient_right_top)
+CORVANE_SAME_VALUE(libvlc_video_orient_right_bottom)
+
+CORVANE_SAME_VALUE(libvlc_video_projection_rectangular)
+CORVANE_SAME_VALUE(libvlc_video_projection_equirectangular)
+CORVANE_SAME_VALUE(libvlc_video_projection_cubemap_layout_standard)
 #undef CORVANE_SAME_VALUE
 
 // The engine's macros, under the names libvlc_types.h gives them.
@@ -481,6 +501,57 @@ CORVANE_SAME_MEMBER(libvlc_video_viewpoint_t, f_yaw)
 CORVANE_SAME_MEMBER(libvlc_video_viewpoint_t, f_pitch)
 CORVANE_SAME_MEMBER(libvlc_video_viewpoint_t, f_roll)
 CORVANE_SAME_MEMBER(libvlc_video_viewpoint_t, f_field_of_view)
+
+// A media's statistics and tracks, read in place (the statistics are
+// written by the engine into a record the caller supplies).
+CORVANE_SAME_SIZE(libvlc_media_stats_t)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, i_read_bytes)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, f_input_bitrate)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, i_demux_read_bytes)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, f_demux_bitrate)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, i_demux_corrupted)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, i_demux_discontinuity)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, i_decoded_video)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, i_decoded_audio)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, i_displayed_pictures)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, i_lost_pictures)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, i_played_abuffers)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, i_lost_abuffers)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, i_sent_packets)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, i_sent_bytes)
+CORVANE_SAME_MEMBER(libvlc_media_stats_t, f_send_bitrate)
+
+CORVANE_SAME_SIZE(libvlc_audio_track_t)
+CORVANE_SAME_MEMBER(libvlc_audio_track_t, i_channels)
+CORVANE_SAME_MEMBER(libvlc_audio_track_t, i_rate)
+
+CORVANE_SAME_SIZE(libvlc_video_track_t)
+CORVANE_SAME_MEMBER(libvlc_video_track_t, i_height)
+CORVANE_SAME_MEMBER(libvlc_video_track_t, i_width)
+CORVANE_SAME_MEMBER(libvlc_video_track_t, i_sar_num)
+CORVANE_SAME_MEMBER(libvlc_video_track_t, i_sar_den)
+CORVANE_SAME_MEMBER(libvlc_video_track_t, i_frame_rate_num)
+CORVANE_SAME_MEMBER(libvlc_video_track_t, i_frame_rate_den)
+CORVANE_SAME_MEMBER(libvlc_video_track_t, i_orientation)
+CORVANE_SAME_MEMBER(libvlc_video_track_t, i_projection)
+CORVANE_SAME_MEMBER(libvlc_video_track_t, pose)
+
+CORVANE_SAME_SIZE(libvlc_subtitle_track_t)
+CORVANE_SAME_MEMBER(libvlc_subtitle_track_t, psz_encoding)
+
+CORVANE_SAME_SIZE(libvlc_media_track_t)
+CORVANE_SAME_MEMBER(libvlc_media_track_t, i_codec)
+CORVANE_SAME_MEMBER(libvlc_media_track_t, i_original_fourcc)
+CORVANE_SAME_MEMBER(libvlc_media_track_t, i_id)
+CORVANE_SAME_MEMBER(libvlc_media_track_t, i_type)
+CORVANE_SAME_MEMBER(libvlc_media_track_t, i_profile)
+CORVANE_SAME_MEMBER(libvlc_media_track_t, i_level)
+CORVANE_SAME_MEMBER(libvlc_media_track_t, audio)
+CORVANE_SAME_MEMBER(libvlc_media_track_t, video)
+CORVANE_SAME_MEMBER(libvlc_media_track_t, subtitle)
+CORVANE_SAME_MEMBER(libvlc_media_track_t, i_bitrate)
+CORVANE_SAME_MEMBER(libvlc_media_track_t, psz_language)
+CORVANE_SAME_MEMBER(libvlc_media_track_t, psz_description)
 
 CORVANE_SAME_SIZE(libvlc_dialog_cbs)
 CORVANE_SAME_MEMBER(libvlc_dialog_cbs, pf_display_error)

@@ -173,6 +173,13 @@ public:
         NewerEntryPoints.libvlc_media_slaves_clear(media_);
         return {};
     }
+    /// Its elementary streams with their codecs, once it has been parsed or
+    /// played (libVLC 2.1.0); empty before. The codecs' descriptions come
+    /// from engines from 3.0.0 on.
+    Result<std::vector<Track>> tracks() const { return detail::Checked(Tracks()); }
+    /// What the engine counted while it played it (libVLC 1.1.0); EngineFailed
+    /// when the engine has no figures for it (it has not been played).
+    Result<MediaStats> stats() const { return detail::Checked(Stats()); }
     /// The media it holds (a playlist's entries, a directory's files, once
     /// parsed); empty when it holds none.
     CORVANE_EXPORT std::vector<Media> subitems() const;
@@ -198,6 +205,8 @@ private:
                                                      std::string_view location);
     CORVANE_EXPORT Result<ParsedStatus> ParseAndWait(ParseFlags flags, Milliseconds timeout) const;
     CORVANE_EXPORT Result<std::vector<MediaSlave>> Slaves() const;
+    CORVANE_EXPORT Result<std::vector<Track>> Tracks() const;
+    CORVANE_EXPORT Result<MediaStats> Stats() const;
     /// A reference of its own, released with the last subscription.
     CORVANE_EXPORT std::shared_ptr<void> Life() const;
 

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -84,6 +85,102 @@ enum class TrackType {
     Audio = 0,     ///< sound
     Video = 1,     ///< pictures
     Text = 2       ///< subtitles
+};
+
+/// How a video's pictures are turned (libvlc_video_orient_t).
+enum class VideoOrientation {
+    TopLeft = 0,      ///< normal
+    TopRight = 1,     ///< flipped horizontally
+    BottomLeft = 2,   ///< flipped vertically
+    BottomRight = 3,  ///< rotated 180 degrees
+    LeftTop = 4,      ///< transposed
+    LeftBottom = 5,   ///< rotated 90 degrees clockwise
+    RightTop = 6,     ///< rotated 90 degrees anti-clockwise
+    RightBottom = 7   ///< anti-transposed
+};
+
+/// How a video's pictures map onto the view (libvlc_video_projection_t).
+enum class VideoProjection {
+    Rectangular = 0,         ///< flat
+    Equirectangular = 1,     ///< 360 degrees, spherical
+    CubemapStandard = 0x100  ///< 360 degrees, a cube map
+};
+
+/// A viewpoint in a 360 degree video, in degrees (libvlc_video_viewpoint_t).
+struct Viewpoint {
+    float yaw = 0;           ///< ]-180;180]
+    float pitch = 0;         ///< ]-90;90]
+    float roll = 0;          ///< ]-180;180]
+    float fieldOfView = 80;  ///< ]0;180[
+};
+
+/// What only an audio track has.
+struct AudioTrack {
+    unsigned channels = 0;  ///< channels
+    unsigned rate = 0;      ///< samples per second
+};
+
+/// What only a video track has. Engines older than 3.0.0 do not report how
+/// the pictures are turned and projected: those members stay empty there.
+struct VideoTrack {
+    unsigned width = 0;                           ///< in pixels
+    unsigned height = 0;                          ///< in pixels
+    unsigned sampleAspectNumerator = 0;           ///< the sample (pixel) aspect ratio, numerator
+    unsigned sampleAspectDenominator = 0;         ///< its denominator; 0 when unknown
+    unsigned frameRateNumerator = 0;              ///< frames per second, numerator
+    unsigned frameRateDenominator = 0;            ///< its denominator; 0 when unknown
+    std::optional<VideoOrientation> orientation;  ///< how its pictures are turned
+    std::optional<VideoProjection> projection;    ///< how they map onto the view
+    std::optional<Viewpoint> pose;                ///< the initial viewpoint
+};
+
+/// What only a subtitle track has.
+struct SubtitleTrack {
+    std::string encoding;  ///< the text's character encoding; empty when not given
+};
+
+/// One elementary stream of a media, as parsing or playback found it
+/// (libvlc_media_track_t).
+struct Track {
+    TrackType kind = TrackType::Unknown;  ///< audio, video or text
+    /// The codec's FourCC as text, as the engine names it ("h264", "mp4a"),
+    /// trailing blanks dropped.
+    std::string codec;
+    /// The FourCC the file itself gave, as text; may differ from `codec`.
+    std::string originalCodec;
+    /// The engine's name of the codec for people ("MPEG AAC Audio");
+    /// empty on engines older than 3.0.0, which do not tell it.
+    std::string codecDescription;
+    int id = 0;                             ///< its id, as the player's track calls take it
+    int profile = 0;                        ///< the codec's profile
+    int level = 0;                          ///< the codec's level
+    unsigned bitrate = 0;                   ///< bits per second; 0 when unknown
+    std::string language;                   ///< its language; empty when not given
+    std::string description;                ///< its description; empty when not given
+    std::optional<AudioTrack> audio;        ///< set for TrackType::Audio
+    std::optional<VideoTrack> video;        ///< set for TrackType::Video
+    std::optional<SubtitleTrack> subtitle;  ///< set for TrackType::Text
+};
+
+/// What the engine counted while it read, decoded and showed a media
+/// (libvlc_media_stats_t). Bitrates are the engine's figures, in bytes per
+/// microsecond (times 8000 for kbit/s).
+struct MediaStats {
+    int readBytes = 0;           ///< bytes read from the input
+    float inputBitrate = 0;      ///< the input's bitrate
+    int demuxReadBytes = 0;      ///< bytes the demuxer read
+    float demuxBitrate = 0;      ///< the demuxer's bitrate
+    int demuxCorrupted = 0;      ///< corrupted blocks the demuxer met
+    int demuxDiscontinuity = 0;  ///< discontinuities the demuxer met
+    int decodedVideo = 0;        ///< video blocks decoded
+    int decodedAudio = 0;        ///< audio blocks decoded
+    int displayedPictures = 0;   ///< pictures shown
+    int lostPictures = 0;        ///< pictures lost
+    int playedAudioBuffers = 0;  ///< audio buffers played
+    int lostAudioBuffers = 0;    ///< audio buffers lost
+    int sentPackets = 0;         ///< packets a stream output sent
+    int sentBytes = 0;           ///< bytes a stream output sent
+    float sendBitrate = 0;       ///< a stream output's bitrate
 };
 
 /// One entry of a player's list of audio, video or subtitle tracks, of
@@ -229,6 +326,11 @@ static_assert(static_cast<int>(TrackType::Unknown) == libvlc_track_unknown);
 static_assert(static_cast<int>(TrackType::Audio) == libvlc_track_audio);
 static_assert(static_cast<int>(TrackType::Video) == libvlc_track_video);
 static_assert(static_cast<int>(TrackType::Text) == libvlc_track_text);
+static_assert(static_cast<int>(VideoOrientation::RightBottom) == libvlc_video_orient_right_bottom);
+static_assert(static_cast<int>(VideoProjection::Equirectangular) ==
+              libvlc_video_projection_equirectangular);
+static_assert(static_cast<int>(VideoProjection::CubemapStandard) ==
+              libvlc_video_projection_cubemap_layout_standard);
 /// @endcond
 
 }  // namespace corvane

@@ -38,9 +38,7 @@ struct libvlc_dialog_id;              // 3.0.0: one dialog the engine asks the p
 // actually loaded, never with one version's layout compiled in here.
 
 struct libvlc_log_message_t;  // 1.x engines begin it with a sizeof_msg member
-struct libvlc_media_stats_t;
 struct libvlc_media_track_info_t;
-struct libvlc_media_track_t;
 
 // --- scalars -------------------------------------------------------------------
 
@@ -626,6 +624,107 @@ struct libvlc_module_description_t {
     libvlc_module_description_t* p_next;  ///< the next in the list, or null
 };
 
+// --- a media's statistics and tracks ---------------------------------------------
+
+/// What the engine counted while it read, decoded and showed a media
+/// (libvlc_media_get_stats fills one in). The same layout in every engine
+/// that has the entry point (1.1.0 on).
+struct libvlc_media_stats_t {
+    int i_read_bytes;           ///< bytes read from the input
+    float f_input_bitrate;      ///< the input's bitrate
+    int i_demux_read_bytes;     ///< bytes the demuxer read
+    float f_demux_bitrate;      ///< the demuxer's bitrate
+    int i_demux_corrupted;      ///< corrupted blocks the demuxer met
+    int i_demux_discontinuity;  ///< discontinuities the demuxer met
+    int i_decoded_video;        ///< video blocks decoded
+    int i_decoded_audio;        ///< audio blocks decoded
+    int i_displayed_pictures;   ///< pictures shown
+    int i_lost_pictures;        ///< pictures lost
+    int i_played_abuffers;      ///< audio buffers played
+    int i_lost_abuffers;        ///< audio buffers lost
+    int i_sent_packets;         ///< packets sent by a stream output
+    int i_sent_bytes;           ///< bytes sent by a stream output
+    float f_send_bitrate;       ///< a stream output's bitrate
+};
+
+/// The audio part of a libvlc_media_track_t.
+struct libvlc_audio_track_t {
+    unsigned i_channels;  ///< channels
+    unsigned i_rate;      ///< samples per second
+};
+
+/// How a video's pictures are turned (3.0.0).
+enum libvlc_video_orient_t {
+    libvlc_video_orient_top_left,      ///< normal
+    libvlc_video_orient_top_right,     ///< flipped horizontally
+    libvlc_video_orient_bottom_left,   ///< flipped vertically
+    libvlc_video_orient_bottom_right,  ///< rotated 180 degrees
+    libvlc_video_orient_left_top,      ///< transposed
+    libvlc_video_orient_left_bottom,   ///< rotated 90 degrees clockwise
+    libvlc_video_orient_right_top,     ///< rotated 90 degrees anti-clockwise
+    libvlc_video_orient_right_bottom   ///< anti-transposed
+};
+
+/// How a video's pictures map onto the view (3.0.0).
+enum libvlc_video_projection_t {
+    libvlc_video_projection_rectangular,                     ///< flat
+    libvlc_video_projection_equirectangular,                 ///< 360 degrees, spherical
+    libvlc_video_projection_cubemap_layout_standard = 0x100  ///< 360 degrees, a cube map
+};
+
+/// A viewpoint for 360 degree video: allocate it with libvlc_video_new_viewpoint,
+/// as the engine's header asks, and free it with libvlc_free.
+struct libvlc_video_viewpoint_t {
+    float f_yaw;            ///< in degrees, ]-180;180]
+    float f_pitch;          ///< in degrees, ]-90;90]
+    float f_roll;           ///< in degrees, ]-180;180]
+    float f_field_of_view;  ///< in degrees, ]0;180[ (80 by default)
+};
+
+/// The oldest engine (packed as EngineVersion is) whose libvlc_video_track_t
+/// goes on past i_frame_rate_den: an older engine's record ends there, and
+/// the last three members must not be read from it.
+inline constexpr std::int32_t VideoTrackOrientationSince = 0x030000;
+
+/// The video part of a libvlc_media_track_t, in 3.0's layout; see
+/// VideoTrackOrientationSince for older engines.
+struct libvlc_video_track_t {
+    unsigned i_height;                       ///< in pixels
+    unsigned i_width;                        ///< in pixels
+    unsigned i_sar_num;                      ///< the sample aspect ratio's numerator
+    unsigned i_sar_den;                      ///< its denominator
+    unsigned i_frame_rate_num;               ///< the frame rate's numerator
+    unsigned i_frame_rate_den;               ///< its denominator
+    libvlc_video_orient_t i_orientation;     ///< how its pictures are turned (3.0.0)
+    libvlc_video_projection_t i_projection;  ///< its projection (3.0.0)
+    libvlc_video_viewpoint_t pose;           ///< its initial viewpoint (3.0.0)
+};
+
+/// The subtitle part of a libvlc_media_track_t.
+struct libvlc_subtitle_track_t {
+    char* psz_encoding;  ///< the text's character encoding, or null
+};
+
+/// One elementary stream of a media (libvlc_media_tracks_get, 2.1.0): the
+/// same layout in every engine that has the entry point; only the video part
+/// grew (libvlc_video_track_t).
+struct libvlc_media_track_t {
+    std::uint32_t i_codec;            ///< the codec's FourCC, as the engine names it
+    std::uint32_t i_original_fourcc;  ///< the FourCC the file gave
+    int i_id;                         ///< the track's id
+    libvlc_track_type_t i_type;       ///< which member of the union is set
+    int i_profile;                    ///< the codec's profile
+    int i_level;                      ///< the codec's level
+    union {
+        libvlc_audio_track_t* audio;        ///< set for libvlc_track_audio
+        libvlc_video_track_t* video;        ///< set for libvlc_track_video
+        libvlc_subtitle_track_t* subtitle;  ///< set for libvlc_track_text
+    };
+    unsigned int i_bitrate;  ///< bits per second
+    char* psz_language;      ///< its language, or null
+    char* psz_description;   ///< its description, or null
+};
+
 // --- records of the newer entry points (3.0.0), in the layout of every engine
 // that has them; lists of them are freed with their own release entry point.
 
@@ -661,15 +760,6 @@ struct libvlc_media_discoverer_description_t {
 struct libvlc_rd_description_t {
     char* psz_name;      ///< the name to create it with
     char* psz_longname;  ///< a name for people
-};
-
-/// A viewpoint for 360 degree video: allocate it with libvlc_video_new_viewpoint,
-/// as the engine's header asks, and free it with libvlc_free.
-struct libvlc_video_viewpoint_t {
-    float f_yaw;            ///< in degrees, ]-180;180]
-    float f_pitch;          ///< in degrees, ]-90;90]
-    float f_roll;           ///< in degrees, ]-180;180]
-    float f_field_of_view;  ///< in degrees, ]0;180[ (80 by default)
 };
 
 }  // namespace corvane
