@@ -35,6 +35,14 @@ std::size_t SampleBytes(std::string_view format) {
 
 AudioSink::State* Of(void* data) { return static_cast<AudioSink::State*>(data); }
 
+// The sink's callable `member`; an empty one once the sink is gone (the
+// engine may still report a volume to an output it refused).
+template <class Callable>
+const Callable& Member(void* data, Callable AudioCallbacks::*member) {
+    static const Callable none;
+    return data != nullptr ? Of(data)->callbacks.*member : none;
+}
+
 int Setup(void** data, char* format, unsigned* rate, unsigned* channels) {
     AudioSink::State* state = Of(*data);
     if (state == nullptr || !state->callbacks.format || !state->callbacks.play) return -1;
@@ -58,6 +66,7 @@ void Cleanup(void* data) {
 
 void Play(void* data, const void* samples, unsigned count, std::int64_t pts) {
     const AudioSink::State* state = Of(data);
+    if (state == nullptr) return;
     const detail::CallbackMark inside(insideAudio);
     state->callbacks.play(std::span<const std::byte>(static_cast<const std::byte*>(samples),
                                                      count * state->frameBytes),
@@ -68,18 +77,17 @@ void Play(void* data, const void* samples, unsigned count, std::int64_t pts) {
 template <std::function<void(std::chrono::microseconds)> AudioCallbacks::*member>
 void AtTime(void* data, std::int64_t pts) {
     const detail::CallbackMark inside(insideAudio);
-    if (const auto& callable = Of(data)->callbacks.*member)
-        callable(std::chrono::microseconds(pts));
+    if (const auto& callable = Member(data, member)) callable(std::chrono::microseconds(pts));
 }
 
 void Drain(void* data) {
     const detail::CallbackMark inside(insideAudio);
-    if (const auto& drain = Of(data)->callbacks.drain) drain();
+    if (const auto& drain = Member(data, &AudioCallbacks::drain)) drain();
 }
 
 void Volume(void* data, float volume, bool muted) {
     const detail::CallbackMark inside(insideAudio);
-    if (const auto& callable = Of(data)->callbacks.volume) callable(volume, muted);
+    if (const auto& callable = Member(data, &AudioCallbacks::volume)) callable(volume, muted);
 }
 
 void Attach(libvlc_media_player_t* player, AudioSink::State* state) {

@@ -60,14 +60,14 @@ void* Lock(void* opaque, void** planes) {
 void Unlock(void* opaque, void* picture, void* const* planes) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
     const detail::CallbackMark inside(insideVideo);
-    if (state->callbacks.unlock)
+    if (state != nullptr && state->callbacks.unlock)
         state->callbacks.unlock(picture, std::span<void* const, 3>(planes, 3));
 }
 
 void Display(void* opaque, void* picture) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
     const detail::CallbackMark inside(insideVideo);
-    if (state->callbacks.display) state->callbacks.display(picture);
+    if (state != nullptr && state->callbacks.display) state->callbacks.display(picture);
 }
 
 void Attach(libvlc_media_player_t* player, VideoSink::State* state) {
