@@ -38,17 +38,14 @@ void ReleaseLife(detail::ListPlayerLife* life) {
 
 }  // namespace
 
-Result<MediaListPlayer> MediaListPlayer::Create(const Instance& instance) {
-    if (instance.native() == nullptr)
-        return Unexpected{{ErrorCode::EngineNotLoaded, "libvlc_media_list_player_new", "", ""}};
-    Result<MediaPlayer> player = MediaPlayer::create(instance);
-    if (!player) return Unexpected{player.error()};
+Result<MediaListPlayer> MediaListPlayer::Create(const Instance& instance,
+                                                const MediaPlayer& player) {
     libvlc_media_list_player_t* listPlayer =
         EntryPoints.libvlc_media_list_player_new(instance.native());
     if (listPlayer == nullptr) return Unexpected{EngineFailure("libvlc_media_list_player_new")};
-    EntryPoints.libvlc_media_list_player_set_media_player(listPlayer, player->native());
-    std::shared_ptr<detail::ListPlayerLife> life(
-        new detail::ListPlayerLife(listPlayer, std::move(*player)), ReleaseLife);
+    EntryPoints.libvlc_media_list_player_set_media_player(listPlayer, player.native());
+    std::shared_ptr<detail::ListPlayerLife> life(new detail::ListPlayerLife(listPlayer, player),
+                                                 ReleaseLife);
     return MediaListPlayer(listPlayer, std::move(life));
 }
 

@@ -64,7 +64,7 @@ public:
     /// Starts looking; EngineFailed when the service cannot start.
     Result<void> start() const {
         if (NewerEntryPoints.libvlc_media_discoverer_start(discoverer_.get()) != 0)
-            return detail::Fail(EngineFailure("libvlc_media_discoverer_start"));
+            return detail::Failed("libvlc_media_discoverer_start");
         return {};
     }
     /// Stops looking; what it found stays in its list.

@@ -98,8 +98,7 @@ public:
     /// media(). Not while this thread holds a guard of the list;
     /// InsideCallback inside the list's own callbacks.
     Result<void> setMedia(const Media& media) const {
-        if (InsideCallbackOf(list_))
-            return detail::Fail(InsideCallbackError("libvlc_media_list_set_media"));
+        if (InsideCallbackOf(list_)) return detail::Refused("libvlc_media_list_set_media");
         EntryPoints.libvlc_media_list_set_media(list_, media.native());
         return {};
     }
@@ -162,20 +161,20 @@ public:
     /// EngineFailed for a read-only list.
     Result<void> add(const Media& media) const {
         if (EntryPoints.libvlc_media_list_add_media(list_.native(), media.native()) != 0)
-            return detail::Fail(EngineFailure("libvlc_media_list_add_media"));
+            return detail::Failed("libvlc_media_list_add_media");
         return {};
     }
     /// Inserts `media` at `index`; EngineFailed for a read-only list.
     Result<void> insert(const Media& media, int index) const {
         if (EntryPoints.libvlc_media_list_insert_media(list_.native(), media.native(), index) != 0)
-            return detail::Fail(EngineFailure("libvlc_media_list_insert_media"));
+            return detail::Failed("libvlc_media_list_insert_media");
         return {};
     }
     /// Removes the item at `index`; EngineFailed for a read-only list or an
     /// index past the end.
     Result<void> remove(int index) const {
         if (EntryPoints.libvlc_media_list_remove_index(list_.native(), index) != 0)
-            return detail::Fail(EngineFailure("libvlc_media_list_remove_index"));
+            return detail::Failed("libvlc_media_list_remove_index");
         return {};
     }
 
@@ -189,7 +188,7 @@ private:
 };
 
 inline Result<MediaList::Locked> MediaList::lock() const {
-    if (InsideCallbackOf(list_)) return detail::Fail(InsideCallbackError("libvlc_media_list_lock"));
+    if (InsideCallbackOf(list_)) return detail::Refused("libvlc_media_list_lock");
     return Locked(*this);
 }
 

@@ -69,7 +69,9 @@ class MediaListPlayer {
 public:
     /// A list player, and its player, without a list.
     static Result<MediaListPlayer> create(const Instance& instance) {
-        return detail::Checked(Create(instance));
+        Result<MediaPlayer> player = MediaPlayer::create(instance);
+        if (!player) return Unexpected{player.error()};
+        return detail::Checked(Create(instance, *player));
     }
 
     /// The engine's list player, for calls through EntryPoints.
@@ -86,7 +88,7 @@ public:
     /// Chooses how it goes through the list (libVLC 1.1.0).
     Result<void> setMode(PlaybackMode mode) const {
         if (!detail::Serves(gates::libvlc_media_list_player_set_playback_mode))
-            return detail::Fail(UnservedError(gates::libvlc_media_list_player_set_playback_mode));
+            return detail::Unserved(gates::libvlc_media_list_player_set_playback_mode);
         EntryPoints.libvlc_media_list_player_set_playback_mode(
             player_, static_cast<libvlc_playback_mode_t>(mode));
         return {};
@@ -94,24 +96,22 @@ public:
 
     /// Plays the list from its current item (the first at the start).
     Result<void> play() const {
-        if (Refused()) return detail::Fail(InsideCallbackError("libvlc_media_list_player_play"));
+        if (Refused()) return detail::Refused("libvlc_media_list_player_play");
         EntryPoints.libvlc_media_list_player_play(player_);
         return {};
     }
     /// Plays the item at `index`; EngineFailed past the end.
     Result<void> playAt(int index) const {
-        if (Refused())
-            return detail::Fail(InsideCallbackError("libvlc_media_list_player_play_item_at_index"));
+        if (Refused()) return detail::Refused("libvlc_media_list_player_play_item_at_index");
         if (EntryPoints.libvlc_media_list_player_play_item_at_index(player_, index) != 0)
-            return detail::Fail(EngineFailure("libvlc_media_list_player_play_item_at_index"));
+            return detail::Failed("libvlc_media_list_player_play_item_at_index");
         return {};
     }
     /// Plays `media`, an item of the list; EngineFailed when it is not one.
     Result<void> play(const Media& media) const {
-        if (Refused())
-            return detail::Fail(InsideCallbackError("libvlc_media_list_player_play_item"));
+        if (Refused()) return detail::Refused("libvlc_media_list_player_play_item");
         if (EntryPoints.libvlc_media_list_player_play_item(player_, media.native()) != 0)
-            return detail::Fail(EngineFailure("libvlc_media_list_player_play_item"));
+            return detail::Failed("libvlc_media_list_player_play_item");
         return {};
     }
     /// Pauses or resumes.
@@ -119,31 +119,30 @@ public:
     /// Pauses (true) or resumes (false) (libVLC 3.0.0).
     Result<void> setPause(bool paused) const {
         if (NewerEntryPoints.libvlc_media_list_player_set_pause == nullptr)
-            return detail::Fail(UnservedError(gates::libvlc_media_list_player_set_pause));
+            return detail::Unserved(gates::libvlc_media_list_player_set_pause);
         NewerEntryPoints.libvlc_media_list_player_set_pause(player_, paused ? 1 : 0);
         return {};
     }
     /// Stops, and returns once the engine has stopped.
     Result<void> stop() const {
-        if (Refused()) return detail::Fail(InsideCallbackError("libvlc_media_list_player_stop"));
+        if (Refused()) return detail::Refused("libvlc_media_list_player_stop");
         EntryPoints.libvlc_media_list_player_stop(player_);
         return {};
     }
     /// Plays the next item; EngineFailed after the last.
     Result<void> next() const {
-        if (Refused()) return detail::Fail(InsideCallbackError("libvlc_media_list_player_next"));
+        if (Refused()) return detail::Refused("libvlc_media_list_player_next");
         if (EntryPoints.libvlc_media_list_player_next(player_) != 0)
-            return detail::Fail(EngineFailure("libvlc_media_list_player_next"));
+            return detail::Failed("libvlc_media_list_player_next");
         return {};
     }
     /// Plays the previous item; EngineFailed before the first (libVLC 1.1.0).
     Result<void> previous() const {
         if (!detail::Serves(gates::libvlc_media_list_player_previous))
-            return detail::Fail(UnservedError(gates::libvlc_media_list_player_previous));
-        if (Refused())
-            return detail::Fail(InsideCallbackError("libvlc_media_list_player_previous"));
+            return detail::Unserved(gates::libvlc_media_list_player_previous);
+        if (Refused()) return detail::Refused("libvlc_media_list_player_previous");
         if (EntryPoints.libvlc_media_list_player_previous(player_) != 0)
-            return detail::Fail(EngineFailure("libvlc_media_list_player_previous"));
+            return detail::Failed("libvlc_media_list_player_previous");
         return {};
     }
     /// Whether it plays.
@@ -159,7 +158,7 @@ public:
     template <class F>
     Result<Subscription> on(ListPlayerEvent kind, F&& callable) const {
         if (!detail::Serves(gates::libvlc_media_list_player_event_manager))
-            return detail::Fail(UnservedError(gates::libvlc_media_list_player_event_manager));
+            return detail::Unserved(gates::libvlc_media_list_player_event_manager);
         return detail::Subscribe(life_, EntryPoints.libvlc_media_list_player_event_manager(player_),
                                  player_, static_cast<int>(kind), std::forward<F>(callable));
     }
@@ -168,7 +167,8 @@ private:
     MediaListPlayer(libvlc_media_list_player_t* player,
                     std::shared_ptr<detail::ListPlayerLife> life) noexcept
         : player_(player), life_(std::move(life)) {}
-    CORVANE_EXPORT static Result<MediaListPlayer> Create(const Instance& instance);
+    CORVANE_EXPORT static Result<MediaListPlayer> Create(const Instance& instance,
+                                                         const MediaPlayer& player);
     CORVANE_EXPORT Result<void> SetMediaList(const MediaList& list) const;
     /// Inside a callback of this list player or of its player.
     bool Refused() const noexcept {
