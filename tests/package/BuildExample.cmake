@@ -3,11 +3,12 @@
 # of the 246 entry points in Debian's libVLC 3.0. With CLIP_MAKER, also
 # play_headless on a one-second clip: it must report opening, playing, the end;
 # on a text file named .mp4 it must end with 1 and say it is not a media file;
-# media_info on the clip must parse it and name its video track's codec.
+# media_info on the clip must parse it and name its video track's codec; and the
+# examples of RunHandleExamples.cmake.
 #   -DMODE=find-package-static|find-package-shared|add-subdirectory|fetchcontent|pkg-config
 #   -DSOURCE_DIR=<Corvane's sources> -DWORK_DIR=<scratch> -DPREFIX=<both forms installed>
 #   -DGENERATOR=<generator> -DCXX_COMPILER=<compiler> -DNO_REGISTRY=<a path that does not exist>
-#   [-DCLIP_MAKER=<MakeClip>]
+#   [-DCLIP_MAKER=<MakeClip> -DOLD_ENGINE_REGISTRY=<a registry naming a 2.1 stub engine>]
 include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 set(examples ${SOURCE_DIR}/examples)
@@ -90,4 +91,5 @@ if(CLIP_MAKER)
      OR NOT output MATCHES "\ntrack [0-9]+: video, I420 \\([^\n]+\\), 160x120\n")
     message(FATAL_ERROR "${MODE}: media_info ended with ${status}")
   endif()
+  include(${CMAKE_CURRENT_LIST_DIR}/RunHandleExamples.cmake)
 endif()

@@ -6,6 +6,15 @@
 /// - Media.h: corvane::Media, a file or a location
 /// - MediaPlayer.h: corvane::MediaPlayer
 /// - Events.h: events, subscriptions, corvane::EventQueue, the threading rules
+/// - MediaList.h: corvane::MediaList, its items only through its lock guard
+/// - MediaListPlayer.h: corvane::MediaListPlayer, a list played item by item
+/// - LogSink.h: corvane::LogSink, the engine's log to a callable
+/// - VideoCallbacks.h: corvane::VideoSink, video into the program's memory
+/// - AudioCallbacks.h: corvane::AudioSink, audio to the program's callables
+/// - MediaDiscoverer.h: corvane::MediaDiscoverer, services that find media
+/// - Renderer.h: corvane::RendererDiscoverer and corvane::Renderer, for casting
+/// - DialogHandler.h: corvane::DialogHandler, the engine's questions, typed
+/// - Equalizer.h: corvane::Equalizer, presets and bands (libVLC 2.2.0)
 /// - Values.h: the enumerations and records the handles hand out
 ///
 /// The layer stands beside the table (EntryPointTable.h): load the engine as
@@ -16,10 +25,19 @@
 
 #include <corvane/LanguageVersion.h>
 
+#include <corvane/AudioCallbacks.h>
+#include <corvane/DialogHandler.h>
 #include <corvane/EngineLoader.h>
+#include <corvane/Equalizer.h>
 #include <corvane/Events.h>
 #include <corvane/Instance.h>
+#include <corvane/LogSink.h>
 #include <corvane/Media.h>
+#include <corvane/MediaDiscoverer.h>
+#include <corvane/MediaList.h>
+#include <corvane/MediaListPlayer.h>
 #include <corvane/MediaPlayer.h>
+#include <corvane/Renderer.h>
 #include <corvane/Result.h>
 #include <corvane/Values.h>
+#include <corvane/VideoCallbacks.h>

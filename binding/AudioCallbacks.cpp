@@ -1,0 +1,134 @@
+// The engine's audio callbacks reach the typed callables through one set of
+// trampolines, which know the negotiated format's frame size.
+#include "CallbackThreads.h"
+
+#include <corvane/AudioCallbacks.h>
+#include <corvane/EntryPointGate.h>
+#include <corvane/EntryPointTable.h>
+#include <corvane/Events.h>
+
+#include <cstring>
+#include <string_view>
+
+namespace corvane {
+
+struct AudioSink::State {
+    State(MediaPlayer owner, AudioCallbacks given)
+        : player(std::move(owner)), callbacks(std::move(given)) {}
+    const MediaPlayer player;
+    const AudioCallbacks callbacks;
+    std::size_t frameBytes = 0;  // of the format taken: set and read on the audio thread
+};
+
+namespace {
+
+thread_local bool insideAudio = false;
+
+// Bytes per sample of the formats a callable may choose; 0 for others.
+std::size_t SampleBytes(std::string_view format) {
+    if (format == "U8  ") return 1;
+    if (format == "S16N") return 2;
+    if (format == "S32N" || format == "FL32") return 4;
+    if (format == "FL64") return 8;
+    return 0;
+}
+
+AudioSink::State* Of(void* data) { return static_cast<AudioSink::State*>(data); }
+
+// The sink's callable `member`; an empty one once the sink is gone (the
+// engine may still report a volume to an output it refused).
+template <class Callable>
+const Callable& Member(void* data, Callable AudioCallbacks::*member) {
+    static const Callable none;
+    return data != nullptr ? Of(data)->callbacks.*member : none;
+}
+
+int Setup(void** data, char* format, unsigned* rate, unsigned* channels) {
+    AudioSink::State* state = Of(*data);
+    if (state == nullptr || !state->callbacks.format || !state->callbacks.play) return -1;
+    AudioFormat proposed{std::string(format, strnlen(format, 4)), *rate, *channels};
+    const detail::CallbackMark inside(insideAudio);
+    if (!state->callbacks.format(proposed)) return -1;
+    const std::size_t sampleBytes = SampleBytes(proposed.format);
+    if (sampleBytes == 0 || proposed.channels == 0 || proposed.channels > 8) return -1;
+    std::memcpy(format, proposed.format.data(), 4);
+    *rate = proposed.rate;
+    *channels = proposed.channels;
+    state->frameBytes = sampleBytes * proposed.channels;
+    return 0;
+}
+
+void Cleanup(void* data) {
+    const detail::CallbackMark inside(insideAudio);
+    if (AudioSink::State* state = Of(data); state != nullptr && state->callbacks.cleanup)
+        state->callbacks.cleanup();
+}
+
+void Play(void* data, const void* samples, unsigned count, std::int64_t pts) {
+    const AudioSink::State* state = Of(data);
+    if (state == nullptr) return;
+    const detail::CallbackMark inside(insideAudio);
+    state->callbacks.play(std::span<const std::byte>(static_cast<const std::byte*>(samples),
+                                                     count * state->frameBytes),
+                          count, std::chrono::microseconds(pts));
+}
+
+// Pause, resume and flush: a time each.
+template <std::function<void(std::chrono::microseconds)> AudioCallbacks::*member>
+void AtTime(void* data, std::int64_t pts) {
+    const detail::CallbackMark inside(insideAudio);
+    if (const auto& callable = Member(data, member)) callable(std::chrono::microseconds(pts));
+}
+
+void Drain(void* data) {
+    const detail::CallbackMark inside(insideAudio);
+    if (const auto& drain = Member(data, &AudioCallbacks::drain)) drain();
+}
+
+void Volume(void* data, float volume, bool muted) {
+    const detail::CallbackMark inside(insideAudio);
+    if (const auto& callable = Member(data, &AudioCallbacks::volume)) callable(volume, muted);
+}
+
+void Attach(libvlc_media_player_t* player, AudioSink::State* state) {
+    EntryPoints.libvlc_audio_set_callbacks(player, Play, AtTime<&AudioCallbacks::pause>,
+                                           AtTime<&AudioCallbacks::resume>,
+                                           AtTime<&AudioCallbacks::flush>, Drain, state);
+    EntryPoints.libvlc_audio_set_volume_callback(player, Volume);
+    EntryPoints.libvlc_audio_set_format_callbacks(player, Setup, Cleanup);
+}
+
+// The player stopped, then pointed at no sink: its next audio is refused.
+void Detach(const std::shared_ptr<AudioSink::State>& state) {
+    EntryPoints.libvlc_media_player_stop(state->player.native());
+    Attach(state->player.native(), nullptr);
+}
+
+}  // namespace
+
+Result<AudioSink> AudioSink::Install(const MediaPlayer& player, AudioCallbacks callbacks) {
+    if (!detail::Serves(gates::libvlc_audio_set_format_callbacks))
+        return Unexpected{UnservedError(gates::libvlc_audio_set_format_callbacks)};
+    auto state = std::make_shared<State>(player, std::move(callbacks));
+    Attach(player.native(), state.get());
+    return AudioSink(std::move(state));
+}
+
+AudioSink& AudioSink::operator=(AudioSink&& other) noexcept {
+    if (this != &other) {
+        Release();
+        state_ = std::move(other.state_);
+    }
+    return *this;
+}
+
+AudioSink::~AudioSink() { Release(); }
+
+void AudioSink::Release() noexcept {
+    // The stop would wait for the callback or callable it is called from.
+    detail::EndOutsideCallbacks(
+        state_, insideAudio || (state_ != nullptr && InsideCallbackOf(state_->player.native())),
+        Detach);
+}
+
+}  // namespace corvane

@@ -1,0 +1,85 @@
+// The equalizer: made only where the engine has every entry point it uses,
+// so that its members can call their slots without a check.
+#include <corvane/EntryPointGate.h>
+#include <corvane/Equalizer.h>
+
+#include <optional>
+#include <utility>
+
+namespace corvane {
+namespace {
+
+// The equalizer's entry points: an Equalizer is made only when the engine
+// has all of them.
+constexpr EntryPointGate Needed[] = {
+    gates::libvlc_audio_equalizer_new,
+    gates::libvlc_audio_equalizer_new_from_preset,
+    gates::libvlc_audio_equalizer_release,
+    gates::libvlc_audio_equalizer_get_preset_count,
+    gates::libvlc_audio_equalizer_get_preset_name,
+    gates::libvlc_audio_equalizer_get_band_count,
+    gates::libvlc_audio_equalizer_get_band_frequency,
+    gates::libvlc_audio_equalizer_set_preamp,
+    gates::libvlc_audio_equalizer_get_preamp,
+    gates::libvlc_audio_equalizer_set_amp_at_index,
+    gates::libvlc_audio_equalizer_get_amp_at_index,
+    gates::libvlc_media_player_set_equalizer,
+};
+
+bool Found(const EntryPointGate& gate) {
+    return NewerEntryPointFound(NewerEntryPointIndex(gate.name));
+}
+
+// The error of a call of `call` when the engine lacks it or any other of
+// the equalizer's entry points: `call` is named first, as the one asked for.
+std::optional<Error> Unserved(const EntryPointGate& call) {
+    if (!Found(call)) return UnservedError(call);
+    for (const EntryPointGate& gate : Needed)
+        if (!Found(gate)) return UnservedError(gate);
+    return std::nullopt;
+}
+
+}  // namespace
+
+Result<Equalizer> Equalizer::Create(const unsigned* preset) {
+    const EntryPointGate& call = preset != nullptr ? gates::libvlc_audio_equalizer_new_from_preset
+                                                   : gates::libvlc_audio_equalizer_new;
+    if (std::optional<Error> error = Unserved(call)) return Unexpected{std::move(*error)};
+    libvlc_equalizer_t* made =
+        preset != nullptr ? NewerEntryPoints.libvlc_audio_equalizer_new_from_preset(*preset)
+                          : NewerEntryPoints.libvlc_audio_equalizer_new();
+    if (made == nullptr) return Unexpected{EngineFailure(call.name)};
+    return Equalizer(made);
+}
+
+Result<std::vector<EqualizerPreset>> Equalizer::Presets() {
+    if (std::optional<Error> error = Unserved(gates::libvlc_audio_equalizer_get_preset_count))
+        return Unexpected{std::move(*error)};
+    std::vector<EqualizerPreset> presets;
+    const unsigned count = NewerEntryPoints.libvlc_audio_equalizer_get_preset_count();
+    for (unsigned index = 0; index < count; ++index) {
+        const char* name = NewerEntryPoints.libvlc_audio_equalizer_get_preset_name(index);
+        presets.push_back({index, name != nullptr ? name : ""});
+    }
+    return presets;
+}
+
+Result<std::vector<float>> Equalizer::BandFrequencies() {
+    if (std::optional<Error> error = Unserved(gates::libvlc_audio_equalizer_get_band_count))
+        return Unexpected{std::move(*error)};
+    std::vector<float> frequencies;
+    const unsigned count = NewerEntryPoints.libvlc_audio_equalizer_get_band_count();
+    for (unsigned band = 0; band < count; ++band)
+        frequencies.push_back(NewerEntryPoints.libvlc_audio_equalizer_get_band_frequency(band));
+    return frequencies;
+}
+
+Result<void> Equalizer::Apply(const MediaPlayer& player, libvlc_equalizer_t* equalizer) {
+    if (NewerEntryPoints.libvlc_media_player_set_equalizer == nullptr)
+        return Unexpected{UnservedError(gates::libvlc_media_player_set_equalizer)};
+    if (NewerEntryPoints.libvlc_media_player_set_equalizer(player.native(), equalizer) != 0)
+        return Unexpected{EngineFailure("libvlc_media_player_set_equalizer")};
+    return {};
+}
+
+}  // namespace corvane

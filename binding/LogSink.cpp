@@ -1,0 +1,121 @@
+// The engine's log to a sink: one trampoline formats each message and hands
+// it to the sink's callable under the sink's own lock, marking the thread as
+// inside the log, where the engine's log lock is held.
+#include "CallbackThreads.h"
+
+#include <corvane/EntryPointGate.h>
+#include <corvane/EntryPointTable.h>
+#include <corvane/Events.h>
+#include <corvane/LogSink.h>
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace corvane {
+
+struct LogSink::State {
+    State(Instance owner, std::unique_ptr<Handler> callable) noexcept
+        : instance(std::move(owner)), handler(std::move(callable)) {}
+    const Instance instance;
+    const std::unique_ptr<Handler> handler;
+    std::mutex delivering;               // one message at a time
+    std::atomic<bool> cancelled{false};  // removed: deliver nothing more
+};
+
+namespace {
+
+thread_local bool insideLog = false;
+
+// The sink each instance's log goes to now; a newer one replaces the entry.
+std::mutex installing;
+std::map<libvlc_instance_t*, LogSink::State*> current;
+
+std::string Formatted(const char* format, std::va_list args) {
+    std::va_list measuring;
+    va_copy(measuring, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    if (length <= 0) return {};
+    std::vector<char> text(static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(text.data(), text.size(), format, args);
+    return std::string(text.data(), static_cast<std::size_t>(length));
+}
+
+void Trampoline(void* data, int level, const libvlc_log_t* context, const char* format,
+                std::va_list args) {
+    auto* state = static_cast<LogSink::State*>(data);
+    if (state->cancelled.load(std::memory_order_acquire)) return;
+    LogMessage message;
+    message.level = static_cast<LogLevel>(level);
+    message.text = Formatted(format, args);
+    const char* module = nullptr;
+    const char* file = nullptr;
+    EntryPoints.libvlc_log_get_context(context, &module, &file, &message.line);
+    const char* objectType = nullptr;
+    const char* header = nullptr;
+    std::uintptr_t id = 0;
+    EntryPoints.libvlc_log_get_object(context, &objectType, &header, &id);
+    if (module != nullptr) message.module = module;
+    if (file != nullptr) message.file = file;
+    if (objectType != nullptr) message.objectType = objectType;
+    const std::lock_guard<std::mutex> guard(state->delivering);
+    // Removed while this message waited for the one before.
+    if (state->cancelled.load(std::memory_order_acquire)) return;
+    const detail::CallbackMark inside(insideLog);
+    state->handler->Deliver(message);
+}
+
+// Stops the instance's log if it still goes to `state`; the engine's unset
+// waits for the messages being delivered.
+void Uninstall(const std::shared_ptr<LogSink::State>& state) {
+    state->cancelled.store(true, std::memory_order_release);
+    const std::lock_guard<std::mutex> guard(installing);
+    const auto entry = current.find(state->instance.native());
+    if (entry == current.end() || entry->second != state.get()) return;
+    EntryPoints.libvlc_log_unset(state->instance.native());
+    current.erase(entry);
+}
+
+}  // namespace
+
+Result<LogSink> LogSink::Install(const Instance& instance, std::unique_ptr<Handler> handler) {
+    if (insideLog) return Unexpected{InsideCallbackError("libvlc_log_set")};
+    if (!detail::Serves(gates::libvlc_log_set))
+        return Unexpected{UnservedError(gates::libvlc_log_set)};
+    if (instance.native() == nullptr)
+        return Unexpected{{ErrorCode::EngineNotLoaded, "libvlc_log_set", "", ""}};
+    auto state = std::make_shared<State>(instance, std::move(handler));
+    const std::lock_guard<std::mutex> guard(installing);
+    EntryPoints.libvlc_log_set(instance.native(), Trampoline, state.get());
+    current[instance.native()] = state.get();
+    return LogSink(std::move(state));
+}
+
+Result<void> LogSink::Remove() {
+    if (insideLog) return Unexpected{InsideCallbackError("libvlc_log_unset")};
+    if (state_ != nullptr) Uninstall(std::exchange(state_, nullptr));
+    return {};
+}
+
+LogSink& LogSink::operator=(LogSink&& other) noexcept {
+    if (this != &other) {
+        Release();
+        state_ = std::move(other.state_);
+    }
+    return *this;
+}
+
+LogSink::~LogSink() { Release(); }
+
+void LogSink::Release() noexcept {
+    // Inside the log the engine's unset would wait for this very message;
+    // nothing more is delivered meanwhile (cancelled).
+    if (insideLog && state_ != nullptr) state_->cancelled.store(true, std::memory_order_release);
+    detail::EndOutsideCallbacks(state_, insideLog, Uninstall);
+}
+
+}  // namespace corvane

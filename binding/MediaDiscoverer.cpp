@@ -1,0 +1,43 @@
+#include <corvane/EntryPointGate.h>
+#include <corvane/MediaDiscoverer.h>
+
+namespace corvane {
+
+Result<std::vector<DiscovererService>> MediaDiscoverer::Services(const Instance& instance,
+                                                                 DiscovererCategory category) {
+    if (NewerEntryPoints.libvlc_media_discoverer_list_get == nullptr)
+        return Unexpected{UnservedError(gates::libvlc_media_discoverer_list_get)};
+    libvlc_media_discoverer_description_t** list = nullptr;
+    const std::size_t count = NewerEntryPoints.libvlc_media_discoverer_list_get(
+        instance.native(), static_cast<libvlc_media_discoverer_category_t>(category), &list);
+    std::vector<DiscovererService> services;
+    for (std::size_t index = 0; index < count; ++index) {
+        const libvlc_media_discoverer_description_t& service = *list[index];
+        services.push_back({service.psz_name != nullptr ? service.psz_name : "",
+                            service.psz_longname != nullptr ? service.psz_longname : "",
+                            static_cast<DiscovererCategory>(service.i_cat)});
+    }
+    if (list != nullptr) NewerEntryPoints.libvlc_media_discoverer_list_release(list, count);
+    return services;
+}
+
+Result<MediaDiscoverer> MediaDiscoverer::Create(const Instance& instance, std::string_view name) {
+    for (const EntryPointGate& gate :
+         {gates::libvlc_media_discoverer_new, gates::libvlc_media_discoverer_start,
+          gates::libvlc_media_discoverer_stop}) {
+        if (!NewerEntryPointFound(NewerEntryPointIndex(gate.name)))
+            return Unexpected{UnservedError(gate)};
+    }
+    libvlc_media_discoverer_t* discoverer =
+        NewerEntryPoints.libvlc_media_discoverer_new(instance.native(), std::string(name).c_str());
+    if (discoverer == nullptr) return Unexpected{EngineFailure("libvlc_media_discoverer_new")};
+    return MediaDiscoverer(instance, discoverer);
+}
+
+MediaList MediaDiscoverer::mediaList() const {
+    // A new reference, which the MediaList takes over.
+    return MediaList::adopt(EntryPoints.libvlc_media_discoverer_media_list(discoverer_.get()),
+                            instance_);
+}
+
+}  // namespace corvane

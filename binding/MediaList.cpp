@@ -1,0 +1,30 @@
+#include <corvane/MediaList.h>
+
+namespace corvane {
+
+Result<MediaList> MediaList::Create(const Instance& instance) {
+    if (instance.native() == nullptr)
+        return Unexpected{{ErrorCode::EngineNotLoaded, "libvlc_media_list_new", "", ""}};
+    libvlc_media_list_t* list = EntryPoints.libvlc_media_list_new(instance.native());
+    if (list == nullptr) return Unexpected{EngineFailure("libvlc_media_list_new")};
+    return MediaList(list, instance);
+}
+
+Result<std::optional<Media>> MediaList::ListMedia() const {
+    if (InsideCallbackOf(list_)) return Unexpected{InsideCallbackError("libvlc_media_list_media")};
+    // A new reference, which the Media takes over.
+    libvlc_media_t* media = EntryPoints.libvlc_media_list_media(list_);
+    if (media == nullptr) return std::optional<Media>();
+    return std::optional<Media>(Media::adopt(media, instance_));
+}
+
+std::shared_ptr<void> MediaList::Life() const { return std::make_shared<MediaList>(*this); }
+
+std::optional<Media> MediaList::Locked::at(int index) const {
+    // A new reference, which the Media takes over.
+    libvlc_media_t* media = EntryPoints.libvlc_media_list_item_at_index(list_.native(), index);
+    if (media == nullptr) return std::nullopt;
+    return Media::adopt(media, list_.instance());
+}
+
+}  // namespace corvane

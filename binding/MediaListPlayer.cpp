@@ -1,0 +1,68 @@
+// The list player's shared life: the engine's list player, the player it was
+// given at the start and the list set last.
+#include <corvane/MediaListPlayer.h>
+
+#include <mutex>
+#include <thread>
+
+namespace corvane {
+
+namespace detail {
+
+struct ListPlayerLife {
+    ListPlayerLife(libvlc_media_list_player_t* engine, MediaPlayer itsPlayer) noexcept
+        : listPlayer(engine), player(std::move(itsPlayer)) {}
+    ListPlayerLife(const ListPlayerLife&) = delete;
+    ListPlayerLife& operator=(const ListPlayerLife&) = delete;
+    // The engine's list player goes first: it holds references of its own to
+    // the player and the list, which then go with the members.
+    ~ListPlayerLife() { EntryPoints.libvlc_media_list_player_release(listPlayer); }
+
+    libvlc_media_list_player_t* const listPlayer;
+    const MediaPlayer player;
+    mutable std::mutex lock;
+    std::optional<MediaList> list;  // under `lock`
+};
+
+}  // namespace detail
+
+namespace {
+
+// The last reference going inside a callback of the list player or of its
+// player: the engine's release would wait for it, so a helper thread releases.
+void ReleaseLife(detail::ListPlayerLife* life) {
+    if (InsideCallbackOf(life->listPlayer) || InsideCallbackOf(life->player.native()))
+        std::thread([life] { delete life; }).detach();
+    else delete life;
+}
+
+}  // namespace
+
+Result<MediaListPlayer> MediaListPlayer::Create(const Instance& instance,
+                                                const MediaPlayer& player) {
+    libvlc_media_list_player_t* listPlayer =
+        EntryPoints.libvlc_media_list_player_new(instance.native());
+    if (listPlayer == nullptr) return Unexpected{EngineFailure("libvlc_media_list_player_new")};
+    EntryPoints.libvlc_media_list_player_set_media_player(listPlayer, player.native());
+    std::shared_ptr<detail::ListPlayerLife> life(new detail::ListPlayerLife(listPlayer, player),
+                                                 ReleaseLife);
+    return MediaListPlayer(listPlayer, std::move(life));
+}
+
+const MediaPlayer& MediaListPlayer::mediaPlayer() const noexcept { return life_->player; }
+
+Result<void> MediaListPlayer::SetMediaList(const MediaList& list) const {
+    if (Refused())
+        return Unexpected{InsideCallbackError("libvlc_media_list_player_set_media_list")};
+    const std::lock_guard<std::mutex> guard(life_->lock);
+    EntryPoints.libvlc_media_list_player_set_media_list(player_, list.native());
+    life_->list = list;
+    return {};
+}
+
+std::optional<MediaList> MediaListPlayer::mediaList() const {
+    const std::lock_guard<std::mutex> guard(life_->lock);
+    return life_->list;
+}
+
+}  // namespace corvane

@@ -1,0 +1,140 @@
+// Renderers and their discoverer. A player is not documented to keep the
+// renderer item it is given, so the player's current one is held here.
+#include "CallbackThreads.h"
+
+#include <corvane/EntryPointGate.h>
+#include <corvane/Renderer.h>
+
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace corvane {
+
+namespace {
+
+std::string Text(const char* text) { return text != nullptr ? text : ""; }
+
+// The renderer each player was last given; never destroyed, so that no item
+// is released after the engine at exit.
+std::mutex holding;
+auto& held = *new std::map<libvlc_media_player_t*, Renderer>;
+
+// The error of a call when the engine lacks any of the renderers' entry
+// points: a Renderer or RendererDiscoverer exists only with all of them.
+std::optional<Error> Unserved() {
+    for (const EntryPointGate& gate :
+         {gates::libvlc_renderer_discoverer_list_get, gates::libvlc_renderer_discoverer_new,
+          gates::libvlc_renderer_discoverer_release, gates::libvlc_renderer_discoverer_start,
+          gates::libvlc_renderer_discoverer_stop, gates::libvlc_renderer_discoverer_event_manager,
+          gates::libvlc_renderer_discoverer_list_release, gates::libvlc_renderer_item_hold,
+          gates::libvlc_renderer_item_release, gates::libvlc_renderer_item_name,
+          gates::libvlc_renderer_item_type, gates::libvlc_renderer_item_icon_uri,
+          gates::libvlc_renderer_item_flags, gates::libvlc_media_player_set_renderer}) {
+        if (!NewerEntryPointFound(NewerEntryPointIndex(gate.name))) return UnservedError(gate);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Renderer Renderer::hold(libvlc_renderer_item_t* item) noexcept {
+    return Renderer(NewerEntryPoints.libvlc_renderer_item_hold(item));
+}
+
+std::string Renderer::name() const {
+    return Text(NewerEntryPoints.libvlc_renderer_item_name(item_));
+}
+
+std::string Renderer::type() const {
+    return Text(NewerEntryPoints.libvlc_renderer_item_type(item_));
+}
+
+std::string Renderer::iconUri() const {
+    return Text(NewerEntryPoints.libvlc_renderer_item_icon_uri(item_));
+}
+
+Result<void> Renderer::Set(const MediaPlayer& player, const Renderer* renderer) {
+    if (std::optional<Error> error = Unserved()) return Unexpected{std::move(*error)};
+    const std::lock_guard<std::mutex> guard(holding);
+    if (NewerEntryPoints.libvlc_media_player_set_renderer(
+            player.native(), renderer != nullptr ? renderer->native() : nullptr) != 0)
+        return Unexpected{EngineFailure("libvlc_media_player_set_renderer")};
+    if (renderer != nullptr) held.insert_or_assign(player.native(), *renderer);
+    else held.erase(player.native());
+    return {};
+}
+
+// --- the discoverer ----------------------------------------------------------------
+
+struct RendererDiscoverer::State {
+    State(Instance owner, libvlc_renderer_discoverer_t* engine) noexcept
+        : instance(std::move(owner)), discoverer(engine) {}
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() { NewerEntryPoints.libvlc_renderer_discoverer_release(discoverer); }
+    const Instance instance;
+    libvlc_renderer_discoverer_t* const discoverer;
+};
+
+Result<std::vector<DiscovererService>> RendererDiscoverer::Services(const Instance& instance) {
+    if (std::optional<Error> error = Unserved()) return Unexpected{std::move(*error)};
+    libvlc_rd_description_t** list = nullptr;
+    const std::size_t count =
+        NewerEntryPoints.libvlc_renderer_discoverer_list_get(instance.native(), &list);
+    std::vector<DiscovererService> services;
+    for (std::size_t index = 0; index < count; ++index)
+        services.push_back({Text(list[index]->psz_name), Text(list[index]->psz_longname),
+                            DiscovererCategory::Lan});
+    if (list != nullptr) NewerEntryPoints.libvlc_renderer_discoverer_list_release(list, count);
+    return services;
+}
+
+Result<RendererDiscoverer> RendererDiscoverer::Create(const Instance& instance,
+                                                      std::string_view name) {
+    if (std::optional<Error> error = Unserved()) return Unexpected{std::move(*error)};
+    libvlc_renderer_discoverer_t* discoverer = NewerEntryPoints.libvlc_renderer_discoverer_new(
+        instance.native(), std::string(name).c_str());
+    if (discoverer == nullptr) return Unexpected{EngineFailure("libvlc_renderer_discoverer_new")};
+    return RendererDiscoverer(std::make_shared<State>(instance, discoverer));
+}
+
+libvlc_renderer_discoverer_t* RendererDiscoverer::native() const noexcept {
+    return state_ != nullptr ? state_->discoverer : nullptr;
+}
+
+Result<void> RendererDiscoverer::Start() const {
+    if (NewerEntryPoints.libvlc_renderer_discoverer_start(native()) != 0)
+        return Unexpected{EngineFailure("libvlc_renderer_discoverer_start")};
+    return {};
+}
+
+Result<void> RendererDiscoverer::Stop() const {
+    if (InsideCallbackOf(native()))
+        return Unexpected{InsideCallbackError("libvlc_renderer_discoverer_stop")};
+    NewerEntryPoints.libvlc_renderer_discoverer_stop(native());
+    return {};
+}
+
+std::shared_ptr<void> RendererDiscoverer::Life() const { return state_; }
+
+RendererDiscoverer& RendererDiscoverer::operator=(RendererDiscoverer&& other) noexcept {
+    if (this != &other) {
+        Release();
+        state_ = std::move(other.state_);
+    }
+    return *this;
+}
+
+RendererDiscoverer::~RendererDiscoverer() { Release(); }
+
+void RendererDiscoverer::Release() noexcept {
+    // Inside its own callback the stop would wait for that callback.
+    detail::EndOutsideCallbacks(state_, state_ != nullptr && InsideCallbackOf(state_->discoverer),
+                                [](const std::shared_ptr<State>& state) {
+                                    NewerEntryPoints.libvlc_renderer_discoverer_stop(
+                                        state->discoverer);
+                                });
+}
+
+}  // namespace corvane

@@ -1,0 +1,174 @@
+// The engine's video callbacks reach the typed callables through one set of
+// trampolines; the frames helper is a set of callables over buffers of its own.
+#include "CallbackThreads.h"
+
+#include <corvane/EntryPointGate.h>
+#include <corvane/EntryPointTable.h>
+#include <corvane/Events.h>
+#include <corvane/VideoCallbacks.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace corvane {
+
+struct VideoSink::State {
+    State(MediaPlayer owner, VideoCallbacks given)
+        : player(std::move(owner)), callbacks(std::move(given)) {}
+    const MediaPlayer player;
+    const VideoCallbacks callbacks;
+};
+
+namespace {
+
+thread_local bool insideVideo = false;
+
+// What a player's video goes to once its sink is gone: nothing, so that
+// the engine refuses the format and never locks a picture.
+VideoSink::State* const NoSink = nullptr;
+
+unsigned Format(void** opaque, char* chroma, unsigned* width, unsigned* height, unsigned* pitches,
+                unsigned* lines) {
+    const auto* state = static_cast<const VideoSink::State*>(*opaque);
+    if (state == nullptr || !state->callbacks.format || !state->callbacks.lock) return 0;
+    VideoFormat format{std::string(chroma, strnlen(chroma, 4)), *width, *height, {}, {}};
+    const detail::CallbackMark inside(insideVideo);
+    const unsigned buffers = state->callbacks.format(format);
+    if (buffers == 0 || format.chroma.size() != 4) return 0;
+    std::memcpy(chroma, format.chroma.data(), 4);
+    *width = format.width;
+    *height = format.height;
+    std::copy(format.pitches.begin(), format.pitches.end(), pitches);
+    std::copy(format.lines.begin(), format.lines.end(), lines);
+    return buffers;
+}
+
+void Cleanup(void* opaque) {
+    const auto* state = static_cast<const VideoSink::State*>(opaque);
+    const detail::CallbackMark inside(insideVideo);
+    if (state != nullptr && state->callbacks.cleanup) state->callbacks.cleanup();
+}
+
+void* Lock(void* opaque, void** planes) {
+    const auto* state = static_cast<const VideoSink::State*>(opaque);
+    const detail::CallbackMark inside(insideVideo);
+    return state->callbacks.lock(std::span<void*, 3>(planes, 3));
+}
+
+void Unlock(void* opaque, void* picture, void* const* planes) {
+    const auto* state = static_cast<const VideoSink::State*>(opaque);
+    const detail::CallbackMark inside(insideVideo);
+    if (state != nullptr && state->callbacks.unlock)
+        state->callbacks.unlock(picture, std::span<void* const, 3>(planes, 3));
+}
+
+void Display(void* opaque, void* picture) {
+    const auto* state = static_cast<const VideoSink::State*>(opaque);
+    const detail::CallbackMark inside(insideVideo);
+    if (state != nullptr && state->callbacks.display) state->callbacks.display(picture);
+}
+
+void Attach(libvlc_media_player_t* player, VideoSink::State* state) {
+    EntryPoints.libvlc_video_set_callbacks(player, Lock, Unlock, Display, state);
+    EntryPoints.libvlc_video_set_format_callbacks(player, Format, Cleanup);
+}
+
+// The player stopped, then pointed at no sink: the engine waits for the
+// callables while it stops, and calls none of them afterwards.
+void Detach(const std::shared_ptr<VideoSink::State>& state) {
+    EntryPoints.libvlc_media_player_stop(state->player.native());
+    Attach(state->player.native(), NoSink);
+}
+
+// The planes of one chroma: how many, and each one's share of the width
+// and height, in bytes per pixel and fractions.
+struct PlaneShape {
+    unsigned count;
+    unsigned bytesPerPixel;  // of the first plane
+    bool halved;             // planes after the first: half the width and height
+};
+
+std::optional<PlaneShape> ShapeOf(std::string_view chroma) {
+    if (chroma == "RV32" || chroma == "RGBA") return PlaneShape{1, 4, false};
+    if (chroma == "RV24") return PlaneShape{1, 3, false};
+    if (chroma == "RV16") return PlaneShape{1, 2, false};
+    if (chroma == "I420" || chroma == "J420" || chroma == "YV12") return PlaneShape{3, 1, true};
+    return std::nullopt;
+}
+
+// One buffer of the negotiated format, handed out as the only picture.
+struct FrameBuffers {
+    VideoFormat format;
+    std::vector<std::vector<std::byte>> planes;
+    std::vector<std::span<const std::byte>> views;
+};
+
+}  // namespace
+
+Result<VideoSink> VideoSink::Install(const MediaPlayer& player, VideoCallbacks callbacks) {
+    if (!detail::Serves(gates::libvlc_video_set_format_callbacks))
+        return Unexpected{UnservedError(gates::libvlc_video_set_format_callbacks)};
+    auto state = std::make_shared<State>(player, std::move(callbacks));
+    Attach(player.native(), state.get());
+    return VideoSink(std::move(state));
+}
+
+Result<VideoSink> VideoSink::Frames(const MediaPlayer& player, std::string_view chroma,
+                                    std::function<void(const VideoFrame&)> callable) {
+    const std::optional<PlaneShape> shape = ShapeOf(chroma);
+    if (!shape)
+        return Unexpected{{ErrorCode::EngineFailed, "libvlc_video_set_format_callbacks", "",
+                           "no such chroma: " + std::string(chroma)}};
+    // One picture buffer: the engine locks it again only once it was shown.
+    auto buffers = std::make_shared<FrameBuffers>();
+    VideoCallbacks callbacks;
+    callbacks.format = [buffers, shape = *shape,
+                        wanted = std::string(chroma)](VideoFormat& format) {
+        format.chroma = wanted;
+        buffers->planes.clear();
+        buffers->views.clear();
+        for (unsigned plane = 0; plane < shape.count; ++plane) {
+            const unsigned divisor = plane > 0 && shape.halved ? 2 : 1;
+            // Pitches and lines rounded up to 32, as the engine's filters like.
+            const unsigned pitch =
+                ((format.width + divisor - 1) / divisor * shape.bytesPerPixel + 31) & ~31u;
+            const unsigned lines = ((format.height + divisor - 1) / divisor + 31) & ~31u;
+            format.pitches[plane] = pitch;
+            format.lines[plane] = lines;
+            buffers->planes.emplace_back(std::size_t{pitch} * lines);
+            buffers->views.emplace_back(buffers->planes.back());
+        }
+        buffers->format = format;
+        return 1u;
+    };
+    callbacks.lock = [buffers](std::span<void*, 3> planes) -> void* {
+        for (std::size_t plane = 0; plane < buffers->planes.size(); ++plane)
+            planes[plane] = buffers->planes[plane].data();
+        return buffers.get();
+    };
+    callbacks.display = [buffers, callable = std::move(callable)](void*) {
+        callable(VideoFrame{buffers->format, buffers->views});
+    };
+    return Install(player, std::move(callbacks));
+}
+
+VideoSink& VideoSink::operator=(VideoSink&& other) noexcept {
+    if (this != &other) {
+        Release();
+        state_ = std::move(other.state_);
+    }
+    return *this;
+}
+
+VideoSink::~VideoSink() { Release(); }
+
+void VideoSink::Release() noexcept {
+    // The stop would wait for the callback or callable it is called from.
+    detail::EndOutsideCallbacks(
+        state_, insideVideo || (state_ != nullptr && InsideCallbackOf(state_->player.native())),
+        Detach);
+}
+
+}  // namespace corvane

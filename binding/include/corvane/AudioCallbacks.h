@@ -1,0 +1,95 @@
+/// @file
+/// Audio into the caller's hands: corvane::AudioCallbacks (format
+/// negotiation, play, pause, resume, flush, drain and volume as typed
+/// callables), installed on a MediaPlayer by a corvane::AudioSink.
+///
+/// Threads: the engine calls every one of them on its audio output thread,
+/// one at a time. None of them may wait for the player (stop it, release it,
+/// set its media): the engine waits for them.
+#pragma once
+
+#include <corvane/LanguageVersion.h>
+
+#include <corvane/Export.h>
+#include <corvane/MediaPlayer.h>
+#include <corvane/Result.h>
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace corvane {
+
+/// The samples' format, as the engine proposes it and the program decides.
+struct AudioFormat {
+    std::string format;     ///< four characters: "S16N", "S32N", "FL32", "FL64" or "U8  "
+    unsigned rate = 0;      ///< samples a second
+    unsigned channels = 0;  ///< interleaved channels, at most 8
+};
+
+/// The callables that take the engine's audio (libvlc_audio_set_callbacks,
+/// libvlc_audio_set_format_callbacks, libvlc_audio_set_volume_callback).
+/// Without `format` or `play` the engine gets no audio output (the format is
+/// refused); the others may be empty. See the file's description.
+struct AudioCallbacks {
+    /// The engine proposes a format; the callable may change it to another
+    /// of AudioFormat's, and returns whether it takes the audio.
+    std::function<bool(AudioFormat& format)> format;
+    /// The audio of the last format is over.
+    std::function<void()> cleanup;
+    /// Play `samples` (`frames` frames of every channel, interleaved) at
+    /// `pts`, on the engine's clock (libvlc_clock()).
+    std::function<void(std::span<const std::byte> samples, unsigned frames,
+                       std::chrono::microseconds pts)>
+        play;
+    /// Pause at `pts`.
+    std::function<void(std::chrono::microseconds pts)> pause;
+    /// Resume at `pts`.
+    std::function<void(std::chrono::microseconds pts)> resume;
+    /// Drop what was not played yet, at `pts`.
+    std::function<void(std::chrono::microseconds pts)> flush;
+    /// Play what is buffered, then return.
+    std::function<void()> drain;
+    /// The volume (1.0 for 100 %) and whether it is muted.
+    std::function<void(float volume, bool muted)> volume;
+};
+
+/// The audio of one MediaPlayer, handed to callables while the sink lives
+/// instead of a sound device. Move-only. As with VideoSink, destroying it
+/// stops the player first (on a helper thread inside the player's callbacks
+/// or these callables) and leaves the player refusing audio output until
+/// another sink is set.
+class AudioSink {
+public:
+    /// Sends the audio of `player` to `callbacks`, from the next time the
+    /// audio starts (libVLC 2.0.0).
+    static Result<AudioSink> install(const MediaPlayer& player, AudioCallbacks callbacks) {
+        return detail::Checked(Install(player, std::move(callbacks)));
+    }
+
+    /// No sink.
+    AudioSink() noexcept = default;
+    /// Takes over `other`'s audio.
+    AudioSink(AudioSink&& other) noexcept = default;
+    /// Ends its own audio, then takes over `other`'s.
+    CORVANE_EXPORT AudioSink& operator=(AudioSink&& other) noexcept;
+    /// Stops the player and ends the audio (see the class's note).
+    CORVANE_EXPORT ~AudioSink();
+
+    /// @cond
+    struct State;
+    /// @endcond
+
+private:
+    explicit AudioSink(std::shared_ptr<State> state) noexcept : state_(std::move(state)) {}
+    CORVANE_EXPORT static Result<AudioSink> Install(const MediaPlayer& player,
+                                                    AudioCallbacks callbacks);
+    void Release() noexcept;
+
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,105 @@
+/// @file
+/// corvane::Equalizer: the engine's audio equalizer (libvlc_equalizer_t,
+/// libVLC 2.2.0): its presets, its bands and their frequencies, a preamp,
+/// set on a MediaPlayer.
+#pragma once
+
+#include <corvane/LanguageVersion.h>
+
+#include <corvane/Export.h>
+#include <corvane/MediaPlayer.h>
+#include <corvane/NewerEntryPointTable.h>
+#include <corvane/Result.h>
+#include <corvane/libvlc_types.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+/// One preset of the engine's equalizer.
+struct EqualizerPreset {
+    unsigned index = 0;  ///< what Equalizer::fromPreset() takes
+    std::string name;    ///< its name for people ("Flat", "Rock" …), UTF-8
+};
+
+/// Equalizer settings: a preamp and one amplification per band, in dB
+/// (-20 to 20). Move-only: the engine does not count references to them.
+///
+/// The player does not keep the settings object: setOn() copies the values
+/// into the player, which applies them at once and to every later media, so
+/// an Equalizer may be changed or destroyed right after setOn() without
+/// touching the player. Change it, then call setOn() again to apply. One
+/// Equalizer is not for several threads at once; separate ones are.
+///
+/// Everything here needs libVLC 2.2.0: on older engines (or one lacking an
+/// equalizer export) each call answers NeedsNewerEngine and never reaches
+/// the table's stand-in box. An Equalizer that exists has its entry points.
+class Equalizer {
+public:
+    /// Flat settings: every band and the preamp at 0 dB.
+    static Result<Equalizer> create() { return detail::Checked(Create(nullptr)); }
+    /// The settings of preset `index` (presets()); EngineFailed for an index
+    /// the engine lacks.
+    static Result<Equalizer> fromPreset(unsigned index) { return detail::Checked(Create(&index)); }
+    /// The engine's presets, in its order.
+    static Result<std::vector<EqualizerPreset>> presets() { return detail::Checked(Presets()); }
+    /// The centre frequency of each band, in Hz, lowest first.
+    static Result<std::vector<float>> bandFrequencies() {
+        return detail::Checked(BandFrequencies());
+    }
+    /// Switches the equalizer of `player` off (libVLC 2.2.0).
+    static Result<void> clearOn(const MediaPlayer& player) {
+        return detail::Checked(Apply(player, nullptr));
+    }
+
+    /// The engine's settings object, for calls through NewerEntryPoints.
+    libvlc_equalizer_t* native() const noexcept { return equalizer_.get(); }
+
+    /// The preamp, in dB.
+    float preamp() const {
+        return NewerEntryPoints.libvlc_audio_equalizer_get_preamp(equalizer_.get());
+    }
+    /// Sets the preamp, in dB (the engine keeps it within -20 to 20).
+    Result<void> setPreamp(float decibels) const {
+        if (NewerEntryPoints.libvlc_audio_equalizer_set_preamp(equalizer_.get(), decibels) != 0)
+            return detail::Failed("libvlc_audio_equalizer_set_preamp");
+        return {};
+    }
+    /// The amplification of band `band` (bandFrequencies()), in dB; NaN for
+    /// a band the engine lacks.
+    float amplification(unsigned band) const {
+        return NewerEntryPoints.libvlc_audio_equalizer_get_amp_at_index(equalizer_.get(), band);
+    }
+    /// Sets the amplification of band `band`, in dB (kept within -20 to 20);
+    /// EngineFailed for a band the engine lacks.
+    Result<void> setAmplification(unsigned band, float decibels) const {
+        if (NewerEntryPoints.libvlc_audio_equalizer_set_amp_at_index(equalizer_.get(), decibels,
+                                                                     band) != 0)
+            return detail::Failed("libvlc_audio_equalizer_set_amp_at_index");
+        return {};
+    }
+    /// Applies these settings to `player`, now and to its later media. The
+    /// player keeps a copy of the values: see the class's note.
+    Result<void> setOn(const MediaPlayer& player) const {
+        return detail::Checked(Apply(player, equalizer_.get()));
+    }
+
+private:
+    struct Release {
+        void operator()(libvlc_equalizer_t* equalizer) const noexcept {
+            NewerEntryPoints.libvlc_audio_equalizer_release(equalizer);
+        }
+    };
+    explicit Equalizer(libvlc_equalizer_t* equalizer) noexcept : equalizer_(equalizer) {}
+    CORVANE_EXPORT static Result<Equalizer> Create(const unsigned* preset);
+    CORVANE_EXPORT static Result<std::vector<EqualizerPreset>> Presets();
+    CORVANE_EXPORT static Result<std::vector<float>> BandFrequencies();
+    CORVANE_EXPORT static Result<void> Apply(const MediaPlayer& player,
+                                             libvlc_equalizer_t* equalizer);
+
+    std::unique_ptr<libvlc_equalizer_t, Release> equalizer_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,182 @@
+/// @file
+/// corvane::MediaListPlayer: plays the items of a MediaList one after the
+/// other (libvlc_media_list_player_t), through a MediaPlayer of its own.
+#pragma once
+
+#include <corvane/LanguageVersion.h>
+
+#include <corvane/EntryPointGate.h>
+#include <corvane/EntryPointTable.h>
+#include <corvane/Events.h>
+#include <corvane/Export.h>
+#include <corvane/Instance.h>
+#include <corvane/Media.h>
+#include <corvane/MediaList.h>
+#include <corvane/MediaPlayer.h>
+#include <corvane/NewerEntryPointTable.h>
+#include <corvane/Result.h>
+#include <corvane/Values.h>
+#include <corvane/libvlc_types.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace corvane {
+
+/// The events of a MediaListPlayer, with the engine's numbers.
+enum class ListPlayerEvent {
+    Played = 0x400,  ///< the last item was played to its end
+    NextItemSet,     ///< the next item is about to play: listItem() (while the callback runs)
+    Stopped          ///< stopped
+};
+
+/// How a MediaListPlayer goes through its list (libvlc_playback_mode_t).
+enum class PlaybackMode {
+    Default = 0,  ///< each item once, in order
+    Loop = 1,     ///< the whole list, again and again
+    Repeat = 2    ///< the current item, again and again
+};
+
+/// @cond
+static_assert(static_cast<int>(ListPlayerEvent::Played) == libvlc_MediaListPlayerPlayed);
+static_assert(static_cast<int>(ListPlayerEvent::Stopped) == libvlc_MediaListPlayerStopped);
+static_assert(static_cast<int>(PlaybackMode::Repeat) == libvlc_playback_mode_repeat);
+/// @endcond
+
+/// The item of a NextItemSet event: valid only while the callback runs.
+inline libvlc_media_t* nextItem(const Event& event) noexcept {
+    return event.native().u.media_list_player_next_item_set.item;
+}
+
+namespace detail {
+/// What all copies of a MediaListPlayer share: the engine's list player,
+/// its MediaPlayer and its MediaList.
+struct ListPlayerLife;
+}  // namespace detail
+
+/// A player of a list. Copies share one list player; the last one to go
+/// releases it (on a helper thread inside its own or its player's callbacks,
+/// where the release would wait for that callback). It keeps its player and
+/// its list alive.
+///
+/// Its player is made with it (mediaPlayer()): subscribe to that for each
+/// item's events and media status. The calls that move from item to item
+/// (play, playAt, stop, next, previous, setMediaList) wait for the engine's
+/// list and player threads: inside a callback of this list player or of its
+/// player they answer ErrorCode::InsideCallback. Any thread may use it.
+class MediaListPlayer {
+public:
+    /// A list player, and its player, without a list.
+    static Result<MediaListPlayer> create(const Instance& instance) {
+        Result<MediaPlayer> player = MediaPlayer::create(instance);
+        if (!player) return Unexpected{player.error()};
+        return detail::Checked(Create(instance, *player));
+    }
+
+    /// The engine's list player, for calls through EntryPoints.
+    libvlc_media_list_player_t* native() const noexcept { return player_; }
+    /// The player it plays the items with.
+    CORVANE_EXPORT const MediaPlayer& mediaPlayer() const noexcept;
+
+    /// Plays `list` from now on; keeps it alive.
+    Result<void> setMediaList(const MediaList& list) const {
+        return detail::Checked(SetMediaList(list));
+    }
+    /// The list set last; nothing before.
+    CORVANE_EXPORT std::optional<MediaList> mediaList() const;
+    /// Chooses how it goes through the list (libVLC 1.1.0).
+    Result<void> setMode(PlaybackMode mode) const {
+        if (!detail::Serves(gates::libvlc_media_list_player_set_playback_mode))
+            return detail::Unserved(gates::libvlc_media_list_player_set_playback_mode);
+        EntryPoints.libvlc_media_list_player_set_playback_mode(
+            player_, static_cast<libvlc_playback_mode_t>(mode));
+        return {};
+    }
+
+    /// Plays the list from its current item (the first at the start).
+    Result<void> play() const {
+        if (Refused()) return detail::Refused("libvlc_media_list_player_play");
+        EntryPoints.libvlc_media_list_player_play(player_);
+        return {};
+    }
+    /// Plays the item at `index`; EngineFailed past the end.
+    Result<void> playAt(int index) const {
+        if (Refused()) return detail::Refused("libvlc_media_list_player_play_item_at_index");
+        if (EntryPoints.libvlc_media_list_player_play_item_at_index(player_, index) != 0)
+            return detail::Failed("libvlc_media_list_player_play_item_at_index");
+        return {};
+    }
+    /// Plays `media`, an item of the list; EngineFailed when it is not one.
+    Result<void> play(const Media& media) const {
+        if (Refused()) return detail::Refused("libvlc_media_list_player_play_item");
+        if (EntryPoints.libvlc_media_list_player_play_item(player_, media.native()) != 0)
+            return detail::Failed("libvlc_media_list_player_play_item");
+        return {};
+    }
+    /// Pauses or resumes.
+    void pause() const { EntryPoints.libvlc_media_list_player_pause(player_); }
+    /// Pauses (true) or resumes (false) (libVLC 3.0.0).
+    Result<void> setPause(bool paused) const {
+        if (NewerEntryPoints.libvlc_media_list_player_set_pause == nullptr)
+            return detail::Unserved(gates::libvlc_media_list_player_set_pause);
+        NewerEntryPoints.libvlc_media_list_player_set_pause(player_, paused ? 1 : 0);
+        return {};
+    }
+    /// Stops, and returns once the engine has stopped.
+    Result<void> stop() const {
+        if (Refused()) return detail::Refused("libvlc_media_list_player_stop");
+        EntryPoints.libvlc_media_list_player_stop(player_);
+        return {};
+    }
+    /// Plays the next item; EngineFailed after the last.
+    Result<void> next() const {
+        if (Refused()) return detail::Refused("libvlc_media_list_player_next");
+        if (EntryPoints.libvlc_media_list_player_next(player_) != 0)
+            return detail::Failed("libvlc_media_list_player_next");
+        return {};
+    }
+    /// Plays the previous item; EngineFailed before the first (libVLC 1.1.0).
+    Result<void> previous() const {
+        if (!detail::Serves(gates::libvlc_media_list_player_previous))
+            return detail::Unserved(gates::libvlc_media_list_player_previous);
+        if (Refused()) return detail::Refused("libvlc_media_list_player_previous");
+        if (EntryPoints.libvlc_media_list_player_previous(player_) != 0)
+            return detail::Failed("libvlc_media_list_player_previous");
+        return {};
+    }
+    /// Whether it plays.
+    bool isPlaying() const { return EntryPoints.libvlc_media_list_player_is_playing(player_) != 0; }
+    /// Its state.
+    PlayerState state() const {
+        return static_cast<PlayerState>(EntryPoints.libvlc_media_list_player_get_state(player_));
+    }
+
+    /// Subscribes `callable` to the list player's events of kind `kind`
+    /// (libVLC 1.1.0); as MediaPlayer::on(). For each item's own events,
+    /// subscribe to mediaPlayer().
+    template <class F>
+    Result<Subscription> on(ListPlayerEvent kind, F&& callable) const {
+        if (!detail::Serves(gates::libvlc_media_list_player_event_manager))
+            return detail::Unserved(gates::libvlc_media_list_player_event_manager);
+        return detail::Subscribe(life_, EntryPoints.libvlc_media_list_player_event_manager(player_),
+                                 player_, static_cast<int>(kind), std::forward<F>(callable));
+    }
+
+private:
+    MediaListPlayer(libvlc_media_list_player_t* player,
+                    std::shared_ptr<detail::ListPlayerLife> life) noexcept
+        : player_(player), life_(std::move(life)) {}
+    CORVANE_EXPORT static Result<MediaListPlayer> Create(const Instance& instance,
+                                                         const MediaPlayer& player);
+    CORVANE_EXPORT Result<void> SetMediaList(const MediaList& list) const;
+    /// Inside a callback of this list player or of its player.
+    bool Refused() const noexcept {
+        return InsideCallbackOf(player_) || InsideCallbackOf(mediaPlayer().native());
+    }
+
+    libvlc_media_list_player_t* player_;
+    std::shared_ptr<detail::ListPlayerLife> life_;
+};
+
+}  // namespace corvane

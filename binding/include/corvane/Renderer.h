@@ -1,0 +1,168 @@
+/// @file
+/// Renderers, devices that play what a player sends them (Chromecast …):
+/// corvane::RendererDiscoverer finds them, corvane::Renderer holds one, and
+/// a MediaPlayer plays to it (libvlc_renderer_discoverer_t,
+/// libvlc_renderer_item_t, libVLC 3.0.0).
+#pragma once
+
+#include <corvane/LanguageVersion.h>
+
+#include <corvane/Events.h>
+#include <corvane/Export.h>
+#include <corvane/Instance.h>
+#include <corvane/MediaDiscoverer.h>
+#include <corvane/MediaPlayer.h>
+#include <corvane/NewerEntryPointTable.h>
+#include <corvane/Result.h>
+#include <corvane/libvlc_types.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace corvane {
+
+/// The events of a RendererDiscoverer, with the engine's numbers.
+enum class RendererEvent {
+    ItemAdded = 0x502,  ///< a renderer was found
+    ItemDeleted         ///< a renderer went away
+};
+
+/// @cond
+static_assert(static_cast<int>(RendererEvent::ItemAdded) == libvlc_RendererDiscovererItemAdded);
+static_assert(static_cast<int>(RendererEvent::ItemDeleted) == libvlc_RendererDiscovererItemDeleted);
+/// @endcond
+
+/// One renderer. Copies share it: each holds the engine's item
+/// (libvlc_renderer_item_hold) until it goes, so a renderer is kept for as
+/// long as the program keeps one, after its discoverer is gone too. A
+/// player it is set on holds it as well (setOn()).
+class Renderer {
+public:
+    /// Holds `item` (not null): a reference of its own.
+    CORVANE_EXPORT static Renderer hold(libvlc_renderer_item_t* item) noexcept;
+
+    /// Another hold of the same item.
+    Renderer(const Renderer& other) noexcept
+        : item_(other.item_ != nullptr ? hold(other.item_).release() : nullptr) {}
+    /// Takes `other`'s hold; `other` is left empty.
+    Renderer(Renderer&& other) noexcept : item_(std::exchange(other.item_, nullptr)) {}
+    /// Holds `other`'s item instead.
+    Renderer& operator=(Renderer other) noexcept {
+        std::swap(item_, other.item_);
+        return *this;
+    }
+    /// Releases its hold.
+    ~Renderer() {
+        if (item_ != nullptr) NewerEntryPoints.libvlc_renderer_item_release(item_);
+    }
+
+    /// The engine's item, for calls through NewerEntryPoints.
+    libvlc_renderer_item_t* native() const noexcept { return item_; }
+    /// Its name for people.
+    CORVANE_EXPORT std::string name() const;
+    /// Its kind ("chromecast" …).
+    CORVANE_EXPORT std::string type() const;
+    /// Where its icon is; empty when it has none.
+    CORVANE_EXPORT std::string iconUri() const;
+    /// Whether it plays audio.
+    bool canAudio() const {
+        return (NewerEntryPoints.libvlc_renderer_item_flags(item_) & RendererCanAudio) != 0;
+    }
+    /// Whether it shows video.
+    bool canVideo() const {
+        return (NewerEntryPoints.libvlc_renderer_item_flags(item_) & RendererCanVideo) != 0;
+    }
+
+    /// Sends what `player` plays to this renderer, from its next play() on;
+    /// the player keeps a hold of it until another is set or clearOn().
+    Result<void> setOn(const MediaPlayer& player) const {
+        return detail::Checked(Set(player, this));
+    }
+    /// Plays `player` on its own outputs again (libVLC 3.0.0).
+    static Result<void> clearOn(const MediaPlayer& player) {
+        return detail::Checked(Set(player, nullptr));
+    }
+
+private:
+    explicit Renderer(libvlc_renderer_item_t* item) noexcept : item_(item) {}
+    libvlc_renderer_item_t* release() noexcept { return std::exchange(item_, nullptr); }
+    CORVANE_EXPORT static Result<void> Set(const MediaPlayer& player, const Renderer* renderer);
+
+    libvlc_renderer_item_t* item_;
+};
+
+/// A renderer discovery service, stopped until start(). Move-only: the
+/// engine does not count references to it. It keeps its Instance alive.
+///
+/// Its events run on the engine's thread: an ItemAdded callable gets the
+/// Renderer already held, to keep as long as it wants; it must not stop
+/// the discoverer (stop() there answers InsideCallback) and must not wait
+/// for the engine. Destroying it stops it; inside its own callables, a
+/// helper thread does that.
+class RendererDiscoverer {
+public:
+    /// The renderer discovery services the engine offers (libVLC 3.0.0).
+    static Result<std::vector<DiscovererService>> services(const Instance& instance) {
+        return detail::Checked(Services(instance));
+    }
+    /// The service `name` (services()); EngineFailed for a name the engine
+    /// does not offer (libVLC 3.0.0).
+    static Result<RendererDiscoverer> create(const Instance& instance, std::string_view name) {
+        return detail::Checked(Create(instance, name));
+    }
+
+    /// Not copied: one handle per discoverer.
+    RendererDiscoverer(const RendererDiscoverer&) = delete;
+    /// Not copied.
+    RendererDiscoverer& operator=(const RendererDiscoverer&) = delete;
+    /// Takes over `other`'s discoverer.
+    RendererDiscoverer(RendererDiscoverer&& other) noexcept = default;
+    /// Stops its own discoverer, then takes over `other`'s.
+    CORVANE_EXPORT RendererDiscoverer& operator=(RendererDiscoverer&& other) noexcept;
+    /// Stops it (see the class's note); its subscriptions keep the engine's
+    /// discoverer until they end.
+    CORVANE_EXPORT ~RendererDiscoverer();
+
+    /// The engine's discoverer, for calls through NewerEntryPoints.
+    CORVANE_EXPORT libvlc_renderer_discoverer_t* native() const noexcept;
+
+    /// Starts looking; EngineFailed when the service cannot start.
+    Result<void> start() const { return detail::Checked(Start()); }
+    /// Stops looking; InsideCallback inside its own callables.
+    Result<void> stop() const { return detail::Checked(Stop()); }
+
+    /// Calls `callable` with each Renderer that comes (ItemAdded) or goes
+    /// (ItemDeleted); `callable` takes a `const Renderer&`.
+    template <class F>
+    requires std::is_invocable_v<F&, const Renderer&> Result<Subscription> on(RendererEvent kind,
+                                                                              F callable)
+    const {
+        return detail::Subscribe(
+            Life(), NewerEntryPoints.libvlc_renderer_discoverer_event_manager(native()), native(),
+            static_cast<int>(kind), [callable = std::move(callable)](const Event& event) mutable {
+                callable(Renderer::hold(event.native().u.renderer_discoverer_item_added.item));
+            });
+    }
+
+    /// @cond
+    struct State;
+    /// @endcond
+
+private:
+    explicit RendererDiscoverer(std::shared_ptr<State> state) noexcept : state_(std::move(state)) {}
+    CORVANE_EXPORT static Result<std::vector<DiscovererService>> Services(const Instance& instance);
+    CORVANE_EXPORT static Result<RendererDiscoverer> Create(const Instance& instance,
+                                                            std::string_view name);
+    CORVANE_EXPORT Result<void> Start() const;
+    CORVANE_EXPORT Result<void> Stop() const;
+    CORVANE_EXPORT std::shared_ptr<void> Life() const;
+    void Release() noexcept;
+
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace corvane

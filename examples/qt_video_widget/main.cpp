@@ -1,0 +1,42 @@
+// Plays a file in a window of its own through the video callbacks: the
+// widget paints each frame. Closes at the end of the file.
+//
+//   qt_video_widget FILE
+#include "VideoWidget.h"
+
+#include <corvane/Engine.h>
+
+#include <QApplication>
+#include <QMetaObject>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) try {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: qt_video_widget FILE\n");
+        return 2;
+    }
+    using namespace corvane;
+    LoadEngineFromInstallation();
+    const auto instance = Instance::create({"--aout=adummy"}).value();
+    const auto player = MediaPlayer::create(Media::fromPath(instance, argv[1]).value()).value();
+
+    VideoWidget widget(player);
+    widget.setWindowTitle("qt_video_widget");
+    widget.resize(320, 240);
+    widget.show();
+    // The end arrives on the engine's thread: the quit goes to Qt's.
+    const auto ended = player
+                           .on(PlayerEvent::EndReached,
+                               [&] {
+                                   QMetaObject::invokeMethod(&application, &QApplication::quit,
+                                                             Qt::QueuedConnection);
+                               })
+                           .value();
+    player.play().value();
+    return application.exec();
+} catch (const corvane::EngineError& error) {
+    std::fprintf(stderr, "qt_video_widget: %s\n", error.what());
+    return 1;
+}
