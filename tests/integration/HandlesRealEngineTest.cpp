@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "HeadlessEngine.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -34,34 +36,12 @@ using namespace std::chrono_literals;
 const std::string Clips = CORVANE_TYPED_CLIPS;
 const std::string HandleClips = CORVANE_HANDLE_CLIPS;
 
-class Handles : public testing::Test {
+class Handles : public HeadlessEngine {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(setenv("CORVANE_REGISTRY", CORVANE_NO_REGISTRY, 1), 0);
-        LoadEngineFromInstallation();
-        ASSERT_EQ(EngineLastError, "");
-        Result<Instance> started = Instance::create({"--vout=vdummy", "--aout=adummy"});
-        ASSERT_TRUE(started) << started.error().text();
-        instance = std::make_unique<Instance>(std::move(*started));
-    }
-
     Media MediaOf(const std::string& clip) {
         return Media::fromPath(*instance, Clips + "/" + clip).value();
     }
-
-    std::unique_ptr<Instance> instance;
 };
-
-// Waits up to 20 s for `done`; whether it came.
-template <class Done>
-bool WaitFor(Done done) {
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
 
 // libVLC 3.0's equalizer: 18 presets, "Flat" first, and the ten bands of
 // the ISO octaves (its default).

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "HeadlessEngine.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -31,17 +33,8 @@ using namespace std::chrono_literals;
 
 const std::string Clips = CORVANE_TYPED_CLIPS;
 
-class TypedRealEngine : public testing::Test {
+class TypedRealEngine : public HeadlessEngine {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(setenv("CORVANE_REGISTRY", CORVANE_NO_REGISTRY, 1), 0);
-        LoadEngineFromInstallation();
-        ASSERT_EQ(EngineLastError, "");
-        Result<Instance> started = Instance::create({"--vout=vdummy", "--aout=adummy"});
-        ASSERT_TRUE(started) << started.error().text();
-        instance = std::make_unique<Instance>(std::move(*started));
-    }
-
     MediaPlayer PlayerOf(const std::string& clip) {
         Result<Media> media = Media::fromPath(*instance, Clips + "/" + clip);
         EXPECT_TRUE(media);
@@ -49,20 +42,7 @@ protected:
         EXPECT_TRUE(player);
         return *player;
     }
-
-    std::unique_ptr<Instance> instance;
 };
-
-// Waits up to 20 s for `done`; whether it came.
-template <class Done>
-bool WaitFor(Done done) {
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
 
 TEST_F(TypedRealEngine, PlaysAClipWithItsEvents) {
     MediaPlayer player = PlayerOf("clip.mp4");
