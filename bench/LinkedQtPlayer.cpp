@@ -2,7 +2,9 @@
 // form and window description), linked directly to libVLC, without the binding and its
 // window logic. It creates the same three-option instance before the window
 // shows and plays a file the same way: a new player per file, the client
-// area's X window, play; stop, wait and release before the next.
+// area's X window, play; stop, wait and release before the next. A plain
+// program: none of the player's own tuning (its malloc settings, the
+// pixmap-cache drop after the open dialog), which the figures measure.
 #include "WindowDescription.h"
 #include "ui_MainFormUnit.h"
 
@@ -11,9 +13,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMainWindow>
-#include <QPixmapCache>
-
-#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -36,7 +35,6 @@ public:
         ui.ClientArea->setAttribute(Qt::WA_NativeWindow);
         connect(ui.MenuFileOpen, &QAction::triggered, this, [this] {
             const QString path = QFileDialog::getOpenFileName(this);
-            QPixmapCache::clear();  // as the player's shell does
             if (!path.isEmpty()) Play(path.toStdString());
             ui.ClientArea->repaint();
         });
@@ -84,10 +82,6 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // The player's malloc settings, so that only the binding and its window
-    // logic differ.
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     LinkedPlayerWindow window;
