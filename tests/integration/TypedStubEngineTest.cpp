@@ -1,6 +1,7 @@
-// The typed layer over the stub engines: a call that the loaded engine
-// cannot serve answers "needs a newer engine" with the right entry point and
-// version, and never reaches the table's stand-in box.
+// The typed layer over the stub engines, its handles beyond one player
+// (lists, equalizer, log, discovery, renderers, dialogs, video callbacks)
+// included: a call that the loaded engine cannot serve answers "needs a newer engine" with the
+// right entry point and version, and never reaches the table's stand-in box.
 //
 // A loaded engine stays loaded: each case is a process of its own (ctest).
 #include <corvane/CorvaneUnit.h>
@@ -112,6 +113,55 @@ const TypedCase Cases[] = {
     {"Titles_V2_1_0", "v2.1.0",
      [](const Instance& i) { return Outcome(StubPlayer(i).titleDescriptions()); },
      "libvlc_media_player_get_full_title_descriptions", "3.0.0"},
+    // The handles beyond one player.
+    {"EqualizerPresets_V2_1_0", "v2.1.0",
+     [](const Instance&) { return Outcome(Equalizer::presets()); },
+     "libvlc_audio_equalizer_get_preset_count", "2.2.0"},
+    {"EqualizerBands_V2_1_0", "v2.1.0",
+     [](const Instance&) { return Outcome(Equalizer::bandFrequencies()); },
+     "libvlc_audio_equalizer_get_band_count", "2.2.0"},
+    {"EqualizerCreate_V2_1_0", "v2.1.0",
+     [](const Instance&) { return Outcome(Equalizer::create()); }, "libvlc_audio_equalizer_new",
+     "2.2.0"},
+    {"EqualizerPreset_V2_1_0", "v2.1.0",
+     [](const Instance&) { return Outcome(Equalizer::fromPreset(1)); },
+     "libvlc_audio_equalizer_new_from_preset", "2.2.0"},
+    {"EqualizerClear_V2_1_0", "v2.1.0",
+     [](const Instance& i) { return Equalizer::clearOn(StubPlayer(i)); },
+     "libvlc_media_player_set_equalizer", "2.2.0"},
+    // An engine of the right version without one of the equalizer's exports
+    // makes no Equalizer at all, whichever part is asked for.
+    {"EqualizerPresets_NoEqualizerNew", "no-equalizer-new",
+     [](const Instance&) { return Outcome(Equalizer::presets()); }, "libvlc_audio_equalizer_new",
+     "2.2.0"},
+    {"LogSink_V2_0_5", "v2.0.5",
+     [](const Instance& i) { return Outcome(LogSink::install(i, [](const LogMessage&) {})); },
+     "libvlc_log_set", "2.1.0"},
+    {"VideoSink_V1_1_1", "v1.1.1",
+     [](const Instance& i) {
+         return Outcome(VideoSink::frames(StubPlayer(i), "RV32", [](const VideoFrame&) {}));
+     },
+     "libvlc_video_set_format_callbacks", "2.0.0"},
+    {"AudioSink_V1_2_1", "v1.2.1",
+     [](const Instance& i) { return Outcome(AudioSink::install(StubPlayer(i), {})); },
+     "libvlc_audio_set_format_callbacks", "2.0.0"},
+    {"MediaDiscoverer_V2_2_0", "v2.2.0",
+     [](const Instance& i) {
+         return Outcome(MediaDiscoverer::services(i, DiscovererCategory::Lan));
+     },
+     "libvlc_media_discoverer_list_get", "3.0.0"},
+    {"MediaDiscovererCreate_V2_2_0", "v2.2.0",
+     [](const Instance& i) { return Outcome(MediaDiscoverer::create(i, "upnp")); },
+     "libvlc_media_discoverer_new", "3.0.0"},
+    {"RendererDiscoverer_V2_2_0", "v2.2.0",
+     [](const Instance& i) { return Outcome(RendererDiscoverer::create(i, "microdns")); },
+     "libvlc_renderer_discoverer_list_get", "3.0.0"},
+    {"RendererClear_V2_1_0", "v2.1.0",
+     [](const Instance& i) { return Renderer::clearOn(StubPlayer(i)); },
+     "libvlc_renderer_discoverer_list_get", "3.0.0"},
+    {"DialogHandler_V2_2_0", "v2.2.0",
+     [](const Instance& i) { return Outcome(DialogHandler::install(i, {})); },
+     "libvlc_dialog_set_callbacks", "3.0.0"},
 };
 
 void PrintTo(const TypedCase& typed, std::ostream* out) { *out << typed.name; }
