@@ -20,9 +20,9 @@
    appends its entry point's name and a newline to it.
 
    Events: libvlc_event_attach keeps one listener per event type and answers
-   0. When CORVANE_STUB_EVENT holds an event number, libvlc_media_player_play
-   sends that event to its listener from a thread of its own, as an engine
-   does. */
+   0. When CORVANE_STUB_EVENT names an event of StubEventNames,
+   libvlc_media_player_play sends that event to its listener from a thread of
+   its own, as an engine does. */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -160,13 +160,27 @@ static DWORD WINAPI EventThread(void* type) { return (DWORD)SendEvent((int)(intp
 static void* EventThread(void* type) { return (void*)(intptr_t)SendEvent((int)(intptr_t)type); }
 #endif
 
+/* The events a test may name, with the numbers the engine gives them
+   (vlc/libvlc_events.h). */
+static const struct {
+    const char* name;
+    int type;
+} StubEventNames[] = {
+    {"libvlc_MediaPlayerEncounteredError", 0x10A},
+};
+
 STUB_EXPORT int libvlc_media_player_play(void* player);
 STUB_EXPORT int libvlc_media_player_play(void* mediaPlayer) {
     const char* event = getenv("CORVANE_STUB_EVENT");
+    size_t i = 0;
     (void)mediaPlayer;
     LogCall("libvlc_media_player_play");
-    if (event == NULL || *event == '\0') return 0;
-    void* type = (void*)(intptr_t)strtol(event, NULL, 0);
+    if (event == NULL) return 0;
+    while (i < sizeof StubEventNames / sizeof StubEventNames[0] &&
+           strcmp(event, StubEventNames[i].name) != 0)
+        ++i;
+    if (i == sizeof StubEventNames / sizeof StubEventNames[0]) return 0;
+    void* type = (void*)(intptr_t)StubEventNames[i].type;
 #ifdef _WIN32
     HANDLE thread = CreateThread(NULL, 0, EventThread, type, 0, NULL);
     if (thread != NULL) CloseHandle(thread);

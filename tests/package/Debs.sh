@@ -10,7 +10,7 @@
 # page, starts from there with its icon and plays a clip.
 # Usage: Debs.sh <work directory> <build tree> <MakeClip> <ReadClipboard> <X11Probe>
 tree=$2
-source "$(dirname "$0")/../gui/GuiDriver.sh" "$1" "" "$3" "$4" "$5"
+source "$(dirname "$0")/../e2e/lib/linux-player.sh" "$1" "" "$3" "$4" "$5"
 app_id=org.corvane.DemoCorvane
 for tool in cpack lintian dpkg-deb dpkg-shlibdeps dpkg-architecture pkg-config readelf man \
     desktop-file-validate appstreamcli xprop; do

@@ -8,7 +8,7 @@
 # Runs under with-xvfb and wine-run --host (a prefix of its own).
 # Usage: WindowsInstaller.sh <work directory> <build tree> <version> <32|64>
 #          <WindowProbe.exe> <.reg that registers a stub engine>
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib/lib.sh"
 tree=$2 version=$3 bits=$4 probe_exe=$5 engine_reg=$6
 here=$(cd "$(dirname "$0")" && pwd)
 e2e_start "$1"
@@ -64,7 +64,7 @@ same_as() {
 install() { timeout 120 wine "$installer" /S || fail "the installer ended with status $?"; }
 
 read_description window_probe
-wine regedit /S "$(windows_path "$here/../wine/unmanaged-windows.reg")"
+wine regedit /S "$(windows_path "$here/../e2e/windows/unmanaged-windows.reg")"
 # Wine tidies its own keys when it first starts in the prefix: the
 # snapshot comes after that.
 snapshot before

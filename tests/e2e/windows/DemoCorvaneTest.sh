@@ -7,9 +7,9 @@
 #
 # SCENARIO: no-engine, engine-1.0, engine-2.1, command-line, drop,
 # error-event, keys or other-architecture; REGISTRY_FILE registers the engine; DROP_FILES is the host's
-# drag-and-drop source (tests/e2e/DropFiles.cpp). WORK_DIR receives the stub
+# drag-and-drop source (tests/e2e/lib/DropFiles.cpp). WORK_DIR receives the stub
 # engine's call log and, when a step fails, a screenshot of the screen.
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/lib.sh"
 
 scenario=$1
 player=$(realpath "$3")

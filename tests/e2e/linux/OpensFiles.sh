@@ -6,7 +6,7 @@
 # drop protocol, as from a file manager) the first plays. When a clip ends,
 # the client area is black again.
 # Usage: OpensFiles.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe> <DropFiles>
-source "$(dirname "$0")/GuiDriver.sh"
+source "$(dirname "$0")/../lib/linux-player.sh"
 drop_files=$6
 
 # answers <status> <output regex> <argument>...: the player, with no display

@@ -8,7 +8,7 @@
 # manager's close during fullscreen ends the player with status 0. --help
 # lists the keys.
 # Usage: PlayerKeys.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
-source "$(dirname "$0")/GuiDriver.sh"
+source "$(dirname "$0")/../lib/linux-player.sh"
 
 command -v ffmpeg >/dev/null || fail "ffmpeg is missing; run tools/setup"
 mkdir -p "$work/clips"

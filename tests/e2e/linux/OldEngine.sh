@@ -4,7 +4,7 @@
 # the missing entry point; after OK the window goes on, and File > Quit ends
 # the player with status 0.
 # Usage: OldEngine.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe> <engine directory>
-source "$(dirname "$0")/GuiDriver.sh"
+source "$(dirname "$0")/../lib/linux-player.sh"
 
 # The engine is reached through a link whose name needs escaping in the
 # registry file, so a wrongly written file finds no engine.

@@ -4,7 +4,7 @@
 # giving up the frame's share; the window manager's close command ends the
 # player with status 0, as File > Quit does.
 # Usage: FramedWindow.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
-source "$(dirname "$0")/GuiDriver.sh"
+source "$(dirname "$0")/../lib/linux-player.sh"
 
 start_window_manager
 start_player CORVANE_REGISTRY="$work/no-registry.reg"

@@ -1,5 +1,5 @@
 # The end-to-end toolkit that the drivers of both platforms share
-# (tests/gui/GuiDriver.sh, tests/wine/DemoCorvaneTest.sh): waiting, failing
+# (linux-player.sh here, tests/e2e/windows/DemoCorvaneTest.sh): waiting, failing
 # with a reason and a screenshot, processes stopped by their id, the menu,
 # typing that is checked. Sourced; the driver runs under with-xvfb, which
 # gives it a display of its own. See HACKING.md, "Adding a test scenario".
@@ -27,7 +27,7 @@ e2e_start() {
   for tool in xdotool import; do
     command -v "$tool" >/dev/null || fail "$tool is missing; run tools/setup"
   done
-  [ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run the driver under tests/e2e/with-xvfb"
+  [ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run the driver under tests/e2e/lib/with-xvfb"
   trap e2e_finish EXIT
   # A command that fails outside fail() still says what it was.
   trap 'e2e_command=$BASH_COMMAND e2e_line=$LINENO' ERR

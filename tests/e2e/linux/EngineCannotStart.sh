@@ -4,7 +4,7 @@
 # after OK the window opens without an engine, File > Open shows no dialog
 # and File > Quit ends the player with status 0.
 # Usage: EngineCannotStart.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
-source "$(dirname "$0")/GuiDriver.sh"
+source "$(dirname "$0")/../lib/linux-player.sh"
 
 # Debian's engine, copied into a directory of its own. The engine looks for
 # its plugins beside the libvlccore that it runs with, so that one is the

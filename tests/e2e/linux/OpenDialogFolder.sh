@@ -4,7 +4,7 @@
 # the file of that folder, although the working directory holds another file
 # of the same name.
 # Usage: OpenDialogFolder.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
-source "$(dirname "$0")/GuiDriver.sh"
+source "$(dirname "$0")/../lib/linux-player.sh"
 
 first_bars=(FF0000 00FF00 0000FF FFFFFF)
 second_bars=(FFFF00 FF00FF 00FFFF 808080)

@@ -3,7 +3,7 @@
 # before the main window; after OK the window opens, File > Open shows no
 # dialog and File > Quit ends the player with status 0.
 # Usage: OpensWithoutEngine.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
-source "$(dirname "$0")/GuiDriver.sh"
+source "$(dirname "$0")/../lib/linux-player.sh"
 
 # The registered installation directory holds no engine.
 mkdir -p "$work/empty installation"

@@ -7,8 +7,8 @@
 # Busy loops load the machine meanwhile.
 # Usage: QuitAnyMoment.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
 #          <runs> [<busy loops>]
-# (build/linux/tests/gui/QuitAnyMoment <runs> fills in the rest)
-source "$(dirname "$0")/GuiDriver.sh"
+# (build/linux/tests/e2e/linux/QuitAnyMoment <runs> fills in the rest)
+source "$(dirname "$0")/../lib/linux-player.sh"
 runs=$6
 busy=${7:-2}
 

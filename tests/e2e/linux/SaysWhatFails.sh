@@ -4,7 +4,7 @@
 # the error dialog naming the file; after each the window goes on, and then
 # plays a good file.
 # Usage: SaysWhatFails.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
-source "$(dirname "$0")/GuiDriver.sh"
+source "$(dirname "$0")/../lib/linux-player.sh"
 
 command -v ffmpeg >/dev/null || fail "ffmpeg is missing; run tools/setup"
 mkdir -p "$work/clips"

@@ -5,8 +5,8 @@
 # at a moment between 0 and 1.5 s into playback.
 # Usage: XServerDies.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
 #          <runs>
-# (build/linux/tests/gui/XServerDies <runs> fills in the rest)
-source "$(dirname "$0")/GuiDriver.sh"
+# (build/linux/tests/e2e/linux/XServerDies <runs> fills in the rest)
+source "$(dirname "$0")/../lib/linux-player.sh"
 runs=$6
 
 command -v ffmpeg >/dev/null || fail "ffmpeg is missing; run tools/setup"
@@ -36,7 +36,8 @@ for ((run = 1; run <= runs; run++)); do
   rm -f "$work/display"
   spawn xvfb_pid xvfb Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display"
   wait_for 10 "run $run: Xvfb gave no display number" test -s "$work/display"
-  export DISPLAY=:$(cat "$work/display")
+  number=$(cat "$work/display")
+  export DISPLAY=:$number
 
   player_arguments=("$clip")
   start_player CORVANE_REGISTRY="$work/no-registry.reg"
@@ -49,6 +50,9 @@ for ((run = 1; run <= runs; run++)); do
   if ((run % 2)); then kill -KILL "$xvfb_pid"; else kill -TERM "$xvfb_pid"; fi
   wait "$xvfb_pid" 2>/dev/null || true
   forget_pid "$xvfb_pid"
+  # A killed server leaves its lock and socket behind; two servers that start
+  # beside this test and meet the stale lock can both take its number.
+  rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"
   poll 30 eval "! running $player_pid" ||
     fail "run $run: the player still runs 30 s after its X server died ($moment s into playback)"
   status=0

@@ -1,10 +1,10 @@
 # Shared by the end-to-end tests of the Linux DemoCorvane: the player under
 # the display that with-xvfb gives, and what a person does there with mouse
-# and keyboard, on top of the toolkit in tests/e2e/lib.sh. Sourced by a test
+# and keyboard, on top of the toolkit in lib.sh. Sourced by a test
 # script, with its arguments:
 #   <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
 
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 player=$2
 clip_maker=$3

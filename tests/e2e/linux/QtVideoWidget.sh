@@ -1,8 +1,8 @@
 # The Qt widget example plays a clip of red, green and blue bars: its window
 # shows the bars, painted from the frames of the engine's video callbacks
 # (no window of the engine's own), and closes at the clip's end.
-# Arguments after GuiDriver.sh's: <qt_video_widget>
-source "$(dirname "$0")/GuiDriver.sh"
+# Arguments after linux-player.sh's: <qt_video_widget>
+source "$(dirname "$0")/../lib/linux-player.sh"
 example=$6
 
 mkdir -p "$work/clips" "$work/home" "$work/runtime"

@@ -4,7 +4,7 @@
 # names the file; a second clip then plays in the same window, and
 # File > Quit ends the player with status 0.
 # Usage: PlaysClips.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe> <player.png>
-source "$(dirname "$0")/GuiDriver.sh"
+source "$(dirname "$0")/../lib/linux-player.sh"
 picture=$6
 
 # Spaces, and a character beyond U+FFFF, which only UTF-16 text keeps whole.

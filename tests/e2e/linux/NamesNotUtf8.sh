@@ -4,7 +4,7 @@
 # window; a file of such a name that cannot be played gives the error dialog
 # naming it as a file manager shows it, each such byte as U+FFFD.
 # Usage: NamesNotUtf8.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe> <DropFiles>
-source "$(dirname "$0")/GuiDriver.sh"
+source "$(dirname "$0")/../lib/linux-player.sh"
 drop_files=$6
 
 mkdir -p "$work/clips/"$'\xe9'
