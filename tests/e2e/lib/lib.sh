@@ -27,7 +27,9 @@ e2e_start() {
   for tool in xdotool import; do
     command -v "$tool" >/dev/null || fail "$tool is missing; run tools/setup"
   done
-  [ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run the driver under tests/e2e/lib/with-xvfb"
+  [ -n "${DISPLAY:-}" ] && [ -n "${CORVANE_SCREEN:-}" ] ||
+    fail "no DISPLAY or CORVANE_SCREEN: run the driver under tests/e2e/lib/with-xvfb"
+  IFS=x read -r screen_width screen_height <<<"$CORVANE_SCREEN"
   trap e2e_finish EXIT
   # A command that fails outside fail() still says what it was.
   trap 'e2e_command=$BASH_COMMAND e2e_line=$LINENO' ERR
@@ -166,7 +168,7 @@ wait_gone() {
 
 # alone_on_screen <window> <what happened>: no other top-level window shows.
 alone_on_screen() {
-  [ "$(top_windows)" = "$1" ] || fail "a window is beside the player after $2: $(top_windows)"
+  [ "$(top_windows)" = "$1" ] || fail "another window shows after $2: $(top_windows)"
 }
 
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }

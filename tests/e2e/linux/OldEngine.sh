@@ -26,5 +26,5 @@ check_box "$box" libvlc 'libvlc_media_new_path require libvlc 1\.1\.0'
 
 xdotool key Return
 wait_gone '^libvlc$' 10 "the libvlc box"
-[ "$(top_windows)" = "$main" ] || fail "a window is left beside the player: $(top_windows)"
+alone_on_screen "$main" "OK in the libvlc box"
 quit "$main"

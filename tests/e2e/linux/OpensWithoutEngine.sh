@@ -12,11 +12,11 @@ write_registry "$work/registry.reg" "$work/empty installation"
 start_player CORVANE_REGISTRY="$work/registry.reg"
 error=$(wait_window "^$error_caption\$" 60)
 shot error
-[ "$(top_windows)" = "$error" ] || fail "the error dialog is not alone on the screen: $(top_windows)"
+alone_on_screen "$error" "the player found no engine"
 IFS=, read -r x y w h < <(window_geometry "$error")
-offset_x=$((x + w / 2 - 512)) offset_y=$((y + h / 2 - 384))
+offset_x=$((x + w / 2 - screen_width / 2)) offset_y=$((y + h / 2 - screen_height / 2))
 [ "${offset_x#-}" -le 4 ] && [ "${offset_y#-}" -le 4 ] ||
-  fail "the error dialog at $x,$y (${w}x$h) is not centred on the 1024x768 screen"
+  fail "the error dialog at $x,$y (${w}x$h) is not centred on the ${CORVANE_SCREEN} screen"
 
 check_box "$error" "$error_caption" 'Library not found libvlc\.so, GetLastError\(\) = [0-9]+'
 
@@ -28,7 +28,7 @@ shot main-window
 # File > Open without an engine: no dialog, for a few seconds.
 menu "$main" 1
 sleep 3
-[ "$(top_windows)" = "$main" ] || fail "File > Open showed a window: $(top_windows)"
+alone_on_screen "$main" "File > Open without an engine"
 player_running || fail "the player ended after File > Open"
 
 quit "$main"

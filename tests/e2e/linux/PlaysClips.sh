@@ -31,7 +31,7 @@ client=$client_x,$client_y,${client_width}x$client_height
 
 open_file "$main" "$first"
 poll 60 shows_bars first-clip "${first_bars[@]}" || fail "the first clip does not fill the client area"
-[ "$(top_windows)" = "$main" ] || fail "another window appeared beside the player: $(top_windows)"
+alone_on_screen "$main" "the first clip started"
 import -window "$main" "$picture"
 
 # A file that the engine cannot play: once the engine has given up on it (a
@@ -47,7 +47,7 @@ poll 10 shows_bars unplayable 000000 || fail "the client area is not black after
 
 open_file "$main" "$second"
 poll 60 shows_bars second-clip "${second_bars[@]}" || fail "the second clip does not fill the client area"
-[ "$(top_windows)" = "$main" ] || fail "another window appeared beside the player: $(top_windows)"
+alone_on_screen "$main" "the second clip started"
 client_area "$main"
 [ "$client_x,$client_y,${client_width}x$client_height" = "$client" ] || fail "the client area moved"
 

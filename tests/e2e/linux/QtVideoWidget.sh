@@ -16,5 +16,5 @@ IFS=, read -r client_x client_y client_width client_height < <(window_geometry "
 [ "$((client_width * client_height))" -gt 0 ] || fail "the example's window has no size"
 poll 60 shows_bars playing FF0000 00FF00 0000FF || fail "the window does not show the clip's bars"
 # Only the example's own window: the engine opened none.
-[ "$(top_windows)" = "$window" ] || fail "another window appeared beside the example's: $(top_windows)"
+alone_on_screen "$window" "the example started playing"
 ends_cleanly "$example_pid" "the clip's end"

@@ -34,7 +34,7 @@ for ((run = 1; run <= runs; run++)); do
   moment=${moments[run % ${#moments[@]}]}
   # A server of the run's own, so that this script can kill it by its pid.
   rm -f "$work/display"
-  spawn xvfb_pid xvfb Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display"
+  spawn xvfb_pid xvfb Xvfb -displayfd 3 -screen 0 "${CORVANE_SCREEN}x24" -nolisten tcp 3>"$work/display"
   wait_for 10 "run $run: Xvfb gave no display number" test -s "$work/display"
   number=$(cat "$work/display")
   export DISPLAY=:$number
