@@ -13,13 +13,17 @@ tree=$2
 source "$(dirname "$0")/../e2e/lib/linux-player.sh" "$1" "" "$3" "$4" "$5"
 app_id=org.corvane.DemoCorvane
 for tool in cpack lintian dpkg-deb dpkg-shlibdeps dpkg-architecture pkg-config readelf man \
-    desktop-file-validate appstreamcli xprop; do
+  desktop-file-validate appstreamcli xprop; do
   command -v "$tool" >/dev/null || fail "$tool is missing; run tools/setup"
 done
 
 cpack --config "$tree/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1 ||
   fail "cpack: $(cat "$work/cpack.log")"
-deb() { local found=("$work"/packages/"$1"_*.deb); [ -f "${found[0]}" ] || fail "no $1 package"; echo "${found[0]}"; }
+deb() {
+  local found=("$work"/packages/"$1"_*.deb)
+  [ -f "${found[0]}" ] || fail "no $1 package"
+  echo "${found[0]}"
+}
 runtime=$(deb libcorvane0.1)
 dev=$(deb libcorvane-dev)
 doc=$(deb libcorvane-doc)

@@ -6,7 +6,10 @@
 # Usage: ReadmeRecipe.sh <work directory> <source directory>
 set -euo pipefail
 work=$1 source=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
 
 rm -rf "$work"
 clone="$work/clone"
@@ -30,10 +33,15 @@ while read -r -a command; do
   case ${command[0]} in
     tools/setup) ;;
     cmake) "${command[@]}" >>"$work/recipe.log" 2>&1 || fail "${command[*]}: $(tail -20 "$work/recipe.log")" ;;
-    cd) cd "${command[1]}" || fail "no ${command[1]} in $PWD"; debs=$PWD ;;
-    sudo) [ "${command[*]:1:2}" = "apt install" ] || fail "not an apt line: ${command[*]}"
+    cd)
+      cd "${command[1]}" || fail "no ${command[1]} in $PWD"
+      debs=$PWD
+      ;;
+    sudo)
+      [ "${command[*]:1:2}" = "apt install" ] || fail "not an apt line: ${command[*]}"
       apt-get install --simulate "${command[@]:3}" >"$work/apt.log" 2>&1 ||
-        fail "${command[*]}: $(cat "$work/apt.log")" ;;
+        fail "${command[*]}: $(cat "$work/apt.log")"
+      ;;
     *) fail "a command the recipe test does not know: ${command[*]}" ;;
   esac
 done <<<"$recipe"

@@ -7,7 +7,10 @@ set -euo pipefail
 work=$1 tree=$2 exe=$3 version=$4 platform=$5
 rm -rf "$work"
 mkdir -p "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
 for tool in wrestool icotool strings; do
   command -v "$tool" >/dev/null || fail "$tool is missing; run tools/setup"
 done
@@ -23,7 +26,7 @@ done
 wrestool -x --raw --type=16 "$exe" >"$work/version.bin"
 strings -e l "$work/version.bin" >"$work/version.txt"
 for expected in ProductName DemoCorvane ProductVersion FileVersion "$version" \
-    "Copyright (c) 2026 The Corvane developers, MIT License"; do
+  "Copyright (c) 2026 The Corvane developers, MIT License"; do
   grep -qxF -- "$expected" "$work/version.txt" || fail "the version resource lacks '$expected': $(tr '\n' '|' <"$work/version.txt")"
 done
 
@@ -51,7 +54,7 @@ readme=$(cd "$work" && cmake -E tar xf "$zip" "DemoCorvane-$version-$platform/RE
 bits=32-bit
 [ "$platform" = win32 ] || bits=64-bit
 for expected in "# DemoCorvane $version for Windows, $bits" "VLC for Windows, $bits" "File > Open" \
-    "F, F11 or double-click"; do
+  "F, F11 or double-click"; do
   grep -qF -- "$expected" <<<"$readme" || fail "the README lacks '$expected'"
 done
 rm -rf "$work"

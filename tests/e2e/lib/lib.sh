@@ -166,6 +166,13 @@ wait_gone() {
   poll "$2" eval "! window_visible '$1'" || fail "$3 did not close (waited $2 s)"
 }
 
+# windows_path <path>: the path as Wine's Z: drive names it, for a Windows
+# program's command line.
+windows_path() {
+  local path=$1
+  echo "Z:${path//\//\\}"
+}
+
 # alone_on_screen <window> <what happened>: no other top-level window shows.
 alone_on_screen() {
   [ "$(top_windows)" = "$1" ] || fail "another window shows after $2: $(top_windows)"

@@ -112,7 +112,8 @@ xdotool key space
 text_shows() {
   local pixels
   pixels=$("$x11_probe" pixels $(for x in $(seq 4 4 120); do for y in $(seq 4 4 40); do
-    echo "$((client_x + x)),$((client_y + y))"; done; done) | sed 's/^.*=//' | sort -u | wc -l)
+    echo "$((client_x + x)),$((client_y + y))"
+  done; done) | sed 's/^.*=//' | sort -u | wc -l)
   [ "$pixels" -gt 3 ]
 }
 looking

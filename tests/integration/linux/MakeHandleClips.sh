@@ -13,5 +13,5 @@ ffmpeg -hide_banner -loglevel error -y \
 ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=duration=2:size=160x120:rate=25 \
   -c:v mjpeg "$out/indexed.avi"
 index=$(grep -obUa idx1 "$out/indexed.avi" | tail -n 1 | cut -d: -f1)
-head -c "$index" "$out/indexed.avi" > "$out/broken.avi"
+head -c "$index" "$out/indexed.avi" >"$out/broken.avi"
 rm "$out/indexed.avi"

@@ -12,4 +12,4 @@ make -f lavfi -i testsrc=duration=2:size=160x120:rate=25 -f lavfi -i sine=freque
 make -f lavfi -i testsrc=duration=2:size=160x120:rate=25 -f lavfi -i sine=frequency=440:duration=2 \
   -f lavfi -i sine=frequency=880:duration=2 -map 0:v -map 1:a -map 2:a -c:v mpeg4 -c:a aac \
   -metadata:s:a:0 language=eng -metadata:s:a:1 language=fra "$out/two-audio.mp4"
-printf 'Not a media file, only notes.\n' > "$out/notes.mp4"
+printf 'Not a media file, only notes.\n' >"$out/notes.mp4"
