@@ -41,6 +41,14 @@ set(CPACK_DEBIAN_DEV_PACKAGE_NAME libcorvane-dev)
 set(CPACK_DEBIAN_DOC_PACKAGE_NAME libcorvane-doc)
 set(CPACK_DEBIAN_PLAYER_PACKAGE_NAME democorvane)
 
+# Debian's libVLC as the player runs on it: the player depends on the whole
+# list, the library's packages recommend its first line, the engine's library.
+set(engine_list ${PROJECT_SOURCE_DIR}/tools/engine-packages)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${engine_list})
+file(STRINGS ${engine_list} engine_packages REGEX "^[^#]")
+list(GET engine_packages 0 engine_library)
+list(JOIN engine_packages ", " engine_depends)
+
 # What Debian wants of every package below /usr/share/doc/<package>: the
 # copyright in its own format and a changelog; and what changed, from
 # CHANGELOG.md. Each of the trees below installs them with its components.
@@ -158,7 +166,7 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CorvaneDebFinish.cmake)
 # The shared library: its shlibs and symbols files make every program
 # linked to it depend on this package; ldconfig runs through the trigger.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS libvlc5)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS ${engine_library})
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 file(WRITE ${debian}/triggers "activate-noawait ldconfig\n")
@@ -173,7 +181,7 @@ This package holds the shared library.")
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${CPACK_DEBIAN_RUNTIME_PACKAGE_NAME} (= ${PROJECT_VERSION})")
 # A program linked to the static library needs the engine too.
-set(CPACK_DEBIAN_DEV_PACKAGE_RECOMMENDS libvlc5)
+set(CPACK_DEBIAN_DEV_PACKAGE_RECOMMENDS ${engine_library})
 set(CPACK_DEBIAN_DEV_PACKAGE_SUGGESTS ${CPACK_DEBIAN_DOC_PACKAGE_NAME})
 set(CPACK_CORVANE_DEV_MULTIARCH same)
 set(CPACK_COMPONENT_DEV_DESCRIPTION "load the libVLC media engine at run time (development files)
@@ -193,8 +201,7 @@ This package holds the API documentation in HTML and the sources of the
 examples, below /usr/share/doc/${CPACK_DEBIAN_DOC_PACKAGE_NAME}.")
 
 set(CPACK_DEBIAN_PLAYER_PACKAGE_SECTION video)
-# libvlc-bin: the plugin cache, without which the engine starts slowly.
-set(CPACK_DEBIAN_PLAYER_PACKAGE_DEPENDS "libvlc5, vlc-plugin-base, vlc-plugin-video-output, libvlc-bin")
+set(CPACK_DEBIAN_PLAYER_PACKAGE_DEPENDS ${engine_depends})
 set(CPACK_COMPONENT_PLAYER_DESCRIPTION "small media player on the libVLC engine
 DemoCorvane plays a video or audio file inside its one window: File > Open
 chooses the file, File > Quit closes the window. It loads the libVLC media

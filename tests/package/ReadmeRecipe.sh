@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # README's recipe for the .debs, as written, in a copy of the sources that
 # holds what a fresh clone holds: its cmake commands make the four .debs,
-# and apt, in a simulation, installs what each of its apt lines names.
+# and apt, in a simulation, installs what each of its apt lines names; its
+# apt line for the engine names the packages of tools/engine-packages.
 # tools/setup is left out: the machine that runs the tests has run it.
 # Usage: ReadmeRecipe.sh <work directory> <source directory>
 set -euo pipefail
@@ -25,6 +26,14 @@ recipe=$(awk '/^## Packages/ { section = 1 } section && /^```sh$/ { block = 1; n
   block && /^```$/ { exit } block { sub(/ +#.*/, ""); print }' "$source/README.md")
 [ -n "$recipe" ] || fail "README has no package recipe"
 echo "$recipe"
+# The engine that a player built from the sources runs on: README's line
+# names the packages of the list, and apt knows each.
+engine=($(sed '/^#/d' "$source/tools/engine-packages"))
+engine_line="sudo apt install ${engine[*]}"
+sed 's/^ *//' "$source/README.md" | grep -qxF "$engine_line" ||
+  fail "README does not say '$engine_line', the packages of tools/engine-packages"
+apt-get install --simulate "${engine[@]}" >"$work/apt.log" 2>&1 ||
+  fail "$engine_line: $(cat "$work/apt.log")"
 
 export CMAKE_BUILD_PARALLEL_LEVEL=4
 cd "$clone"
