@@ -1,6 +1,6 @@
 # cmake -P script: builds the examples the way a consumer of one kind would,
 # then runs engine_info against the installed engine: it must find every one
-# of the 246 entry points in Debian's libVLC 3.0. With CLIP_MAKER, also
+# of the entry points in Debian's libVLC 3.0. With CLIP_MAKER, also
 # play_headless on a one-second clip: it must report opening, playing, the end;
 # on a text file named .mp4 it must end with 1 and say it is not a media file;
 # media_info on the clip must parse it and name its video track's codec; and the
