@@ -187,12 +187,12 @@ void TMainForm::OpenFile(const std::u16string& FileName) {
 void TMainForm::EngineEvent(const corvane::libvlc_event_t* Event, void* Form) {
     // Never call the engine back from here, nor touch the window: hand over.
     auto* form = static_cast<TMainForm*>(Form);
-    form->Host.PostPlayerEvent({Event->type, form->FPlayerNumber.load()});
+    form->Host.PostPlayerEvent({Event->type, form->FPlayerGeneration.load()});
 }
 
 void TMainForm::PlayerEventArrived(void*, const PlayerEvent& Event) {
     // Queued by a player that has gone since.
-    if (Event.player != FPlayerNumber.load()) return;
+    if (Event.generation != FPlayerGeneration.load()) return;
     switch (Event.type) {
         case corvane::libvlc_MediaPlayerESAdded: FStreamAdded = true; break;
         case corvane::libvlc_MediaPlayerEncounteredError:
@@ -242,7 +242,7 @@ void TMainForm::InitEngine() {
 void TMainForm::PlayFile(const std::u16string& FileName) {
     StopPlayer();
     // Events of the players before are dropped from now on.
-    ++FPlayerNumber;
+    ++FPlayerGeneration;
     FFileName = FileName;
     FStreamsWatched = FStreamAdded = FReported = false;
     std::string path;

@@ -16,7 +16,7 @@
 // the engine's thread to the window's.
 struct PlayerEvent {
     corvane::libvlc_event_type_t type;
-    std::uint32_t player;  // which player sent it: the number PlayFile gave it
+    std::uint32_t generation;  // of the player that sent it: PlayFile counts one up for each
 };
 
 // What the window's logic needs of the toolkit.
@@ -118,8 +118,8 @@ private:
 
     // The current player's file and what its events have told so far.
     std::u16string FFileName;
-    std::atomic<std::uint32_t> FPlayerNumber{0};  // read by EngineEvent
-    bool FStreamsWatched = false;                 // the engine reports each stream it adds
+    std::atomic<std::uint32_t> FPlayerGeneration{0};  // read by EngineEvent
+    bool FStreamsWatched = false;                     // the engine reports each stream it adds
     bool FStreamAdded = false;
     bool FReported = false;  // the file's error dialog has been shown
 };

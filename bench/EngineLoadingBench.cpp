@@ -1,6 +1,6 @@
 // Loading the real engine: each of the three programs run as a fresh process
-// per iteration, timed by the wall clock from start to exit, and the 245
-// lookups alone in an engine that is already loaded.
+// per iteration, timed by the wall clock from start to exit, and the entry
+// points' lookups alone in an engine that is already loaded.
 #include <corvane/CorvaneUnit.h>
 #include <corvane/Platform.h>
 

@@ -1,12 +1,11 @@
 // The benchmarks' peer of DemoCorvane: the same Qt window (the player's own
-// form and window description), linked directly to libVLC, without the binding and its
+// window set-up), linked directly to libVLC, without the binding and its
 // window logic. It creates the same three-option instance before the window
 // shows and plays a file the same way: a new player per file, the client
 // area's X window, play; stop, wait and release before the next. A plain
 // program: none of the player's own tuning (its malloc settings, the
 // pixmap-cache drop after the open dialog), which the figures measure.
-#include "WindowDescription.h"
-#include "ui_MainFormUnit.h"
+#include "MainWindowSetup.h"
 
 #include <vlc/vlc.h>
 
@@ -22,17 +21,9 @@ namespace {
 class LinkedPlayerWindow final : public QMainWindow {
 public:
     LinkedPlayerWindow() {
-        ui.setupUi(this);
-        setWindowTitle(window_description::Caption);
-        ui.MenuFile->setTitle(window_description::MenuFile);
-        ui.MenuFileOpen->setText(window_description::MenuFileOpen);
-        ui.MenuFileQuit->setText(window_description::MenuFileQuit);
         // With no window manager (as benchmarked) there is no frame: the
-        // outer size is the window's own.
-        resize(window_description::Width, window_description::Height);
-        move(window_description::Left, window_description::Top);
-        ui.ClientArea->setAttribute(Qt::WA_DontCreateNativeAncestors);
-        ui.ClientArea->setAttribute(Qt::WA_NativeWindow);
+        // stored outer size is the window's own.
+        SetUpMainWindow(*this, ui);
         connect(ui.MenuFileOpen, &QAction::triggered, this, [this] {
             const QString path = QFileDialog::getOpenFileName(this);
             if (!path.isEmpty()) Play(path.toStdString());

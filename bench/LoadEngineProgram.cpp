@@ -1,7 +1,7 @@
 // The binding's way: LoadEngineLibrary on the directory given as the only
-// argument (dlopen, version query and check, the 245 further lookups), or,
-// with no argument, LoadEngineFromInstallation (the registry, else the
-// standard library directories, then the same).
+// argument (dlopen, version query and check, the other entry points'
+// lookups), or, with no argument, LoadEngineFromInstallation (the registry,
+// else the standard library directories, then the same).
 #include <corvane/CorvaneUnit.h>
 
 int main(int argc, char** argv) {

@@ -2,6 +2,7 @@
 
 #include "CriticalBox.h"
 #include "LocalFile.h"
+#include "MainWindowSetup.h"
 #include "WindowDescription.h"
 
 #include <QAction>
@@ -30,9 +31,8 @@ namespace {
 // How long after the end of a clip the engine may still show its last picture.
 constexpr int LatePictureMilliseconds = 500;
 
-// Both are the frame's: move() places the frame, but resize() sizes the
-// client area, so the stored size holds only until the frame is known.
-constexpr QPoint StoredPosition(window_description::Left, window_description::Top);
+// The frame's size, which the set-up gave the client area until the frame
+// is known.
 constexpr QSize StoredOuterSize(window_description::Width, window_description::Height);
 
 // The local files among dropped URLs, in their order.
@@ -61,19 +61,7 @@ std::optional<FormKey> FormKeyOf(int key) {
 }  // namespace
 
 QtMainForm::QtMainForm() {
-    ui.setupUi(this);
-    setWindowTitle(window_description::Caption);
-    ui.MenuFile->setTitle(window_description::MenuFile);
-    ui.MenuFileOpen->setText(window_description::MenuFileOpen);
-    ui.MenuFileQuit->setText(window_description::MenuFileQuit);
-    resize(StoredOuterSize);
-    move(StoredPosition);
-    // The form keeps Qt's window colour, which is the system's button face.
-
-    // The client area is a native window of its own, so the engine can draw
-    // into it; the menu bar stays outside it.
-    ui.ClientArea->setAttribute(Qt::WA_DontCreateNativeAncestors);
-    ui.ClientArea->setAttribute(Qt::WA_NativeWindow);
+    SetUpMainWindow(*this, ui);
     ui.ClientArea->installEventFilter(this);  // its double clicks
 
     connect(ui.MenuFileOpen, &QAction::triggered, this, [this] {

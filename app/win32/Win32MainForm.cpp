@@ -17,7 +17,7 @@ constexpr const wchar_t* ClassName = L"TMainForm";
 constexpr DWORD FileNameCapacity = 32768;
 
 // The window's private messages. WM_PLAYER_EVENT carries an engine event:
-// its type in wParam, the number of the player that sent it in lParam.
+// its type in wParam, the generation of the player that sent it in lParam.
 constexpr UINT WM_OPEN_FILE_LATER = WM_APP + 1;
 constexpr UINT WM_PLAYER_EVENT = WM_APP + 2;
 
@@ -180,7 +180,7 @@ void Win32MainForm::Close() { SendMessageW(window_, WM_CLOSE, 0, 0); }
 void Win32MainForm::PostPlayerEvent(const PlayerEvent& event) {
     // From one of the engine's threads: queued for the window's.
     PostMessageW(window_, WM_PLAYER_EVENT, static_cast<WPARAM>(event.type),
-                 static_cast<LPARAM>(event.player));
+                 static_cast<LPARAM>(event.generation));
 }
 
 void Win32MainForm::ClearClientArea() { InvalidateRect(window_, nullptr, TRUE); }

@@ -1,6 +1,6 @@
 # cmake -P script: the shared form on Windows, as a consumer gets it: the
 # library alone built as libcorvane.dll with its import library, exporting
-# corvane's symbols only; then the consumer links it through find_package
+# corvane's public API only; then the consumer links it through find_package
 # and runs under Wine with the DLL beside it.
 #   -DSOURCE_DIR=<Corvane's sources> -DWORK_DIR=<scratch> -DGENERATOR=<generator>
 #   -DTOOLCHAIN=<toolchain file> -DEMULATOR=<runner> -DOBJDUMP=<objdump>
@@ -33,8 +33,9 @@ if(count LESS 20)
 endif()
 foreach(export IN LISTS exports)
   # Functions (const members too) and data, and the typeinfo and vtables of
-  # corvane's classes.
-  if(NOT export MATCHES "\\] _Z(T[ISV])?NK?7corvane" OR export MATCHES "detail|Fallback")
+  # corvane's public classes; no corvane::detail, no fallback routine, no
+  # platform seam.
+  if(NOT export MATCHES "\\] _Z(T[ISV])?NK?7corvane" OR export MATCHES "detail|Fallback|Platform")
     message(SEND_ERROR "exported, but not public: ${export}")
   endif()
 endforeach()
