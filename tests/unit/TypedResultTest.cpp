@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -33,6 +35,24 @@ TEST(TypedResult, HoldsAValueOrAnErrorThroughCopiesAndMoves) {
     EXPECT_EQ(value.value_or("other"), "clip.mp4");
     EXPECT_EQ(copied.value_or("other"), "other");
     EXPECT_EQ(std::move(value).value(), "clip.mp4");
+}
+
+// What a call returns is used at once, as a range or a value: the Result is
+// a temporary that ends with the full expression, so an rvalue's value,
+// error and operator* hand over values, never references into it (under
+// ASan a reference here is a use after scope).
+Result<std::vector<std::string>> Names() { return std::vector<std::string>{"a.mp4", "b.mp4"}; }
+Result<std::string> Failed() { return Unexpected{Newer()}; }
+
+TEST(TypedResult, ATemporaryHandsOverItsValueNotAReference) {
+    static_assert(std::is_same_v<decltype(Names().value()), std::vector<std::string>>);
+    static_assert(std::is_same_v<decltype(*Names()), std::vector<std::string>>);
+    static_assert(std::is_same_v<decltype(Failed().error()), Error>);
+    std::string joined;
+    for (const std::string& name : Names().value()) joined += name;
+    for (const std::string& name : *Names()) joined += name;
+    EXPECT_EQ(joined, "a.mp4b.mp4a.mp4b.mp4");
+    EXPECT_EQ(Failed().error().entryPoint, "libvlc_media_get_type");
 }
 
 TEST(TypedResult, ValueOfAnErrorThrowsItsText) {

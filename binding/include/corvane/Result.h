@@ -117,8 +117,10 @@ public:
     T& value() & { return error_ ? Throw() : value_; }
     /// The value; throws EngineError when it holds an error.
     const T& value() const& { return error_ ? Throw() : value_; }
-    /// The value, moved out; throws EngineError when it holds an error.
-    T&& value() && { return std::move(error_ ? Throw() : value_); }
+    /// The value, moved out; throws EngineError when it holds an error. A
+    /// value rather than a reference into the Result, so that what a call
+    /// gives can be used at once: `for (auto& t : media.tracks().value())`.
+    T value() && { return std::move(error_ ? Throw() : value_); }
     /// The value, or `fallback` when it holds an error.
     template <class U>
     T value_or(U&& fallback) const& {
@@ -131,15 +133,15 @@ public:
     }
     /// The error; only when has_value() is false.
     const Error& error() const& noexcept { return *error_; }
-    /// The error, moved out; only when has_value() is false.
-    Error&& error() && noexcept { return std::move(*error_); }
+    /// The error, moved out (a value, as value()); only when has_value() is false.
+    Error error() && noexcept { return std::move(*error_); }
 
     /// The value; only when has_value() is true.
     T& operator*() & noexcept { return value_; }
     /// The value; only when has_value() is true.
     const T& operator*() const& noexcept { return value_; }
-    /// The value, moved out; only when has_value() is true.
-    T&& operator*() && noexcept { return std::move(value_); }
+    /// The value, moved out (a value, as value()); only when has_value() is true.
+    T operator*() && noexcept(std::is_nothrow_move_constructible_v<T>) { return std::move(value_); }
     /// The value's members; only when has_value() is true.
     T* operator->() noexcept { return std::addressof(value_); }
     /// The value's members; only when has_value() is true.
