@@ -3,7 +3,7 @@
 #include <corvane/Platform.h>
 #include <corvane/ReportMissingVersion.h>
 
-#include "Lasting.h"
+#include "InstalledPresenter.h"
 
 namespace corvane {
 
@@ -12,7 +12,7 @@ void ReportMissingVersion(const std::string& name, const std::string& version) {
     // or the application's presenter); the answer is not looked at.
     const std::string text = name + " require libvlc " + version;
     // A copy: the presenter may replace or remove itself while it runs.
-    if (const MessagePresenter presenter = detail::LastingInstance<MessagePresenter>()) {
+    if (const MessagePresenter presenter = detail::InstalledPresenter()) {
         presenter("libvlc", text);
     } else {
         CurrentPlatform().ShowErrorBox("libvlc", text);

@@ -7,10 +7,13 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 include(${CMAKE_CURRENT_LIST_DIR}/CorvaneStrip.cmake)
 
+# The shared library is the runtime package's; the static one the -dev one's.
 if(BUILD_SHARED_LIBS)
   set(form Shared)
+  set(library_component runtime)
 else()
   set(form Static)
+  set(library_component dev)
 endif()
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Corvane)
 
@@ -18,11 +21,7 @@ install(TARGETS corvane_binding EXPORT Corvane${form}Targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
-if(BUILD_SHARED_LIBS)
-  corvane_strip_installed(corvane_binding ${CMAKE_INSTALL_LIBDIR} runtime)
-else()
-  corvane_strip_installed(corvane_binding ${CMAKE_INSTALL_LIBDIR} dev)
-endif()
+corvane_strip_installed(corvane_binding ${CMAKE_INSTALL_LIBDIR} ${library_component})
 install(DIRECTORY binding/include/corvane ${PROJECT_BINARY_DIR}/binding/include/corvane
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
 

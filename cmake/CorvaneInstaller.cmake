@@ -5,12 +5,13 @@
 # NSIS makes 32-bit installers (CPack's script leaves no room to make
 # another kind); the 64-bit player's installer works in the 64-bit registry
 # view and Program Files, where a 64-bit VLC registers itself.
+# The player's install rules name its architecture ("32-bit", "64-bit").
+get_directory_property(DEMOCORVANE_WINDOWS_BITS DIRECTORY ${PROJECT_SOURCE_DIR}/app
+  DEFINITION DEMOCORVANE_WINDOWS_BITS)
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(bits 64-bit)
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
   set(DEMOCORVANE_REGISTRY_VIEW 64)
 else()
-  set(bits 32-bit)
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
   set(DEMOCORVANE_REGISTRY_VIEW 32)
 endif()
@@ -19,7 +20,7 @@ list(APPEND CPACK_GENERATOR NSIS)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY DemoCorvane)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY DemoCorvane)
 set(CPACK_NSIS_PACKAGE_NAME DemoCorvane)
-set(CPACK_NSIS_DISPLAY_NAME "DemoCorvane ${PROJECT_VERSION} (${bits})")
+set(CPACK_NSIS_DISPLAY_NAME "DemoCorvane ${PROJECT_VERSION} (${DEMOCORVANE_WINDOWS_BITS})")
 # The Start-menu entry, its program beside the uninstaller.
 set(CPACK_PACKAGE_EXECUTABLES DemoCorvane DemoCorvane)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
@@ -37,7 +38,6 @@ set(DEMOCORVANE_FOR_EACH_TYPE "")
 foreach(type IN LISTS media_types)
   string(APPEND DEMOCORVANE_FOR_EACH_TYPE "  !insertmacro \${MACRO} ${type}\n")
 endforeach()
-set(DEMOCORVANE_WINDOWS_BITS ${bits})
 set(steps ${PROJECT_BINARY_DIR}/DemoCorvaneInstaller.nsh)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/DemoCorvaneInstaller.nsh.in ${steps} @ONLY)
 set(CPACK_NSIS_DEFINES "!include '${steps}'")

@@ -1,7 +1,8 @@
 /// @file
 /// Corvane: finds, loads and version-checks the libVLC engine at run time and
 /// fills a table of its entry points. Nothing here links against libVLC.
-/// The whole public API; each part also has a header of its own.
+/// The whole binding's table-level API (the typed layer is Engine.h); each
+/// part also has a header of its own.
 ///
 /// @mainpage Corvane
 ///
@@ -26,6 +27,8 @@
 /// thread, before other threads use the table. Calls through the table are
 /// then as thread-safe as the engine's own functions.
 #pragma once
+
+#include <corvane/LanguageVersion.h>
 
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>

@@ -1,7 +1,8 @@
 /// @file
 /// The table of the engine's entry points, generated from EntryPoints.def: its
 /// slots, their resolution and reset, and introspection over the rows. It also
-/// includes ReportMissingVersion.h and SetPlayerWindow.h, which use the table.
+/// includes ReportMissingVersion.h and SetPlayerWindow.h, so that the code
+/// that includes this header gets their declarations too.
 ///
 /// The table is written only while the engine loads (LoadEngineLibrary(), at
 /// start-up, not thread-safe) and only read afterwards. A call through a slot

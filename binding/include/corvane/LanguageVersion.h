@@ -1,6 +1,7 @@
 /// @file
 /// Stops a compilation with a language older than C++20 with one clear
-/// message: every public header includes this one first.
+/// message: every header that needs C++20 includes this one first, and so
+/// does CorvaneUnit.h.
 #pragma once
 
 #if defined(_MSVC_LANG) ? _MSVC_LANG < 202002L : __cplusplus < 202002L
