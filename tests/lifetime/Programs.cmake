@@ -4,8 +4,9 @@
 # the library's form in the tests' names.
 function(corvane_add_lifetime_tests registry form)
   set(dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  # Both programs load before main and use the engine in it.
   set(expect_GlobalConstructor "^before main: engine 2.1.0 from [^\n]*\nin main: engine 2.1.0")
-  set(expect_ConstructorFunction "^before main: engine 2.1.0 from [^\n]*\nin main: engine 2.1.0")
+  set(expect_ConstructorFunction "${expect_GlobalConstructor}")
   set(expect_DestructorAfterMain "^in main: engine 2.1.0 from [^\n]*\nafter main: engine [^\n]*, error \"\"\n$")
   foreach(program GlobalConstructor ConstructorFunction DestructorAfterMain)
     set(target Lifetime${program})

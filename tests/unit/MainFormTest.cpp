@@ -403,10 +403,15 @@ Calls Join(Calls first, const Calls& second) {
 // --- options -------------------------------------------------------------------------
 
 TEST_F(MainFormTest, CreatesOneInstanceWithExactlyThreeOptionsWhateverCameBefore) {
-    // More than the array holds: the surplus is dropped, not written past it.
+    // More than the array holds: the first ones are kept in order, the
+    // surplus is dropped, not written past it.
     for (int i = 0; i < TMainForm::MaxOptions + 2; ++i)
-        TMainFormProbe::AddOption(form, "--earlier");
+        TMainFormProbe::AddOption(form, "--earlier " + std::to_string(i));
     EXPECT_EQ(TMainFormProbe::Argc(form), TMainForm::MaxOptions);
+    EXPECT_STREQ(TMainFormProbe::Argv(form, 0), "--earlier 0");
+    const int last = TMainForm::MaxOptions - 1;
+    EXPECT_STREQ(TMainFormProbe::Argv(form, static_cast<std::size_t>(last)),
+                 ("--earlier " + std::to_string(last)).c_str());
     form.FormCreate(nullptr);
 
     EXPECT_EQ(Logged(), Calls{"libvlc_new"});

@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, NewerEntryPointLoad,
                              NewerCase{"Refused", "v0.9.10", TooOld("0.9.10"), NoneFound}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// The first table's rows of a 2.1 engine behave exactly as without the second table.
+// The first table's rows of a 2.2 engine behave exactly as without the second table.
 TEST_F(NewerEntryPointLoad, LeaveTheFirstTableAsItWas) {
     LoadEngineLibrary(Root + "/v2.2.0");
     ExpectOutcome(Accepted("v2.2.0", "2.2.0", 0x020200));
