@@ -6,12 +6,11 @@
 include(GNUInstallDirs)
 
 if(WIN32)
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(DEMOCORVANE_WINDOWS_BITS 64-bit)
+  set(DEMOCORVANE_WINDOWS_BITS ${CORVANE_WINDOWS_BITS}-bit)
+  if(CORVANE_WINDOWS_BITS EQUAL 64)
     set(DEMOCORVANE_VLC_ADVICE "VLC's usual Windows download from https://www.videolan.org is the
 64-bit build. A 32-bit VLC needs the 32-bit DemoCorvane.")
   else()
-    set(DEMOCORVANE_WINDOWS_BITS 32-bit)
     set(DEMOCORVANE_VLC_ADVICE "VLC's usual Windows download is the 64-bit build: for this DemoCorvane
 take the 32-bit build of VLC (win32) from https://www.videolan.org, or use
 the 64-bit DemoCorvane with a 64-bit VLC.")

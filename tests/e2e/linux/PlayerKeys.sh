@@ -129,7 +129,6 @@ for step in Down,0.07,0.11 Up,0.11,0.14 m,0,0.001 m,0.11,0.14; do
 done
 keep_small
 # F: the client area is the screen; F again: the window as it was.
-read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 before=$(outer_geometry "$main")
 fills_screen() { [ "$(client_geometry "$main")" = "0,0,$screen_width,$screen_height" ]; }
 as_before() { [ "$(outer_geometry "$main")" = "$before" ]; }

@@ -235,7 +235,6 @@ case $scenario in
       libvlc_audio_get_volume libvlc_audio_set_volume "${marquee[@]}" \
       libvlc_audio_get_mute libvlc_audio_set_mute "${marquee[@]}"
 
-    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
     full_screen() {
       window_probe main "$(windows_path "$player")" >"$work/probe.txt" &&
         [ "$(value "$work/probe.txt" frame)" = "0,0,$screen_width,$screen_height" ]
