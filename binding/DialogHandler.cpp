@@ -2,6 +2,7 @@
 // answer state shared by its Dialog and a registry that the engine's later
 // calls (withdrawn, progressed) find it in.
 #include "CallbackThreads.h"
+#include "FirstUnserved.h"
 
 #include <corvane/DialogHandler.h>
 #include <corvane/EntryPointGate.h>
@@ -209,12 +210,10 @@ void Uninstall(const std::shared_ptr<DialogHandler::State>& state) {
 }  // namespace
 
 Result<DialogHandler> DialogHandler::Install(const Instance& instance, DialogCallbacks callbacks) {
-    for (const EntryPointGate& gate :
-         {gates::libvlc_dialog_set_callbacks, gates::libvlc_dialog_post_login,
-          gates::libvlc_dialog_post_action, gates::libvlc_dialog_dismiss}) {
-        if (!NewerEntryPointFound(NewerEntryPointIndex(gate.name)))
-            return Unexpected{UnservedError(gate)};
-    }
+    if (std::optional<Error> error = detail::FirstUnserved(
+            {gates::libvlc_dialog_set_callbacks, gates::libvlc_dialog_post_login,
+             gates::libvlc_dialog_post_action, gates::libvlc_dialog_dismiss}))
+        return Unexpected{std::move(*error)};
     if (insideDialog) return Unexpected{InsideCallbackError("libvlc_dialog_set_callbacks")};
     auto state = std::make_shared<State>(instance, std::move(callbacks));
     state->engineCallbacks = {DisplayError,    DisplayLogin, DisplayQuestion,

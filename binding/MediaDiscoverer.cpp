@@ -1,3 +1,5 @@
+#include "FirstUnserved.h"
+
 #include <corvane/EntryPointGate.h>
 #include <corvane/MediaDiscoverer.h>
 
@@ -22,12 +24,10 @@ Result<std::vector<DiscovererService>> MediaDiscoverer::Services(const Instance&
 }
 
 Result<MediaDiscoverer> MediaDiscoverer::Create(const Instance& instance, std::string_view name) {
-    for (const EntryPointGate& gate :
-         {gates::libvlc_media_discoverer_new, gates::libvlc_media_discoverer_start,
-          gates::libvlc_media_discoverer_stop}) {
-        if (!NewerEntryPointFound(NewerEntryPointIndex(gate.name)))
-            return Unexpected{UnservedError(gate)};
-    }
+    if (std::optional<Error> error = detail::FirstUnserved({gates::libvlc_media_discoverer_new,
+                                                            gates::libvlc_media_discoverer_start,
+                                                            gates::libvlc_media_discoverer_stop}))
+        return Unexpected{std::move(*error)};
     libvlc_media_discoverer_t* discoverer =
         NewerEntryPoints.libvlc_media_discoverer_new(instance.native(), std::string(name).c_str());
     if (discoverer == nullptr) return Unexpected{EngineFailure("libvlc_media_discoverer_new")};

@@ -1,6 +1,7 @@
 // Renderers and their discoverer. A player is not documented to keep the
 // renderer item it is given, so the player's current one is held here.
 #include "CallbackThreads.h"
+#include "FirstUnserved.h"
 
 #include <corvane/EntryPointGate.h>
 #include <corvane/Renderer.h>
@@ -23,17 +24,14 @@ auto& held = *new std::map<libvlc_media_player_t*, Renderer>;
 // The error of a call when the engine lacks any of the renderers' entry
 // points: a Renderer or RendererDiscoverer exists only with all of them.
 std::optional<Error> Unserved() {
-    for (const EntryPointGate& gate :
-         {gates::libvlc_renderer_discoverer_list_get, gates::libvlc_renderer_discoverer_new,
-          gates::libvlc_renderer_discoverer_release, gates::libvlc_renderer_discoverer_start,
-          gates::libvlc_renderer_discoverer_stop, gates::libvlc_renderer_discoverer_event_manager,
-          gates::libvlc_renderer_discoverer_list_release, gates::libvlc_renderer_item_hold,
-          gates::libvlc_renderer_item_release, gates::libvlc_renderer_item_name,
-          gates::libvlc_renderer_item_type, gates::libvlc_renderer_item_icon_uri,
-          gates::libvlc_renderer_item_flags, gates::libvlc_media_player_set_renderer}) {
-        if (!NewerEntryPointFound(NewerEntryPointIndex(gate.name))) return UnservedError(gate);
-    }
-    return std::nullopt;
+    return detail::FirstUnserved(
+        {gates::libvlc_renderer_discoverer_list_get, gates::libvlc_renderer_discoverer_new,
+         gates::libvlc_renderer_discoverer_release, gates::libvlc_renderer_discoverer_start,
+         gates::libvlc_renderer_discoverer_stop, gates::libvlc_renderer_discoverer_event_manager,
+         gates::libvlc_renderer_discoverer_list_release, gates::libvlc_renderer_item_hold,
+         gates::libvlc_renderer_item_release, gates::libvlc_renderer_item_name,
+         gates::libvlc_renderer_item_type, gates::libvlc_renderer_item_icon_uri,
+         gates::libvlc_renderer_item_flags, gates::libvlc_media_player_set_renderer});
 }
 
 }  // namespace
