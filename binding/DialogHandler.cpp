@@ -2,6 +2,7 @@
 // answer state shared by its Dialog and a registry that the engine's later
 // calls (withdrawn, progressed) find it in.
 #include "CallbackThreads.h"
+#include "EngineStrings.h"
 #include "FirstUnserved.h"
 
 #include <corvane/DialogHandler.h>
@@ -23,8 +24,6 @@ struct Registry {
 };
 
 thread_local bool insideDialog = false;
-
-std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
 }  // namespace
 
@@ -142,7 +141,8 @@ std::map<libvlc_instance_t*, const DialogHandler::State*> current;
 
 void DisplayError(void* data, const char* title, const char* text) {
     const detail::CallbackMark inside(insideDialog);
-    if (const auto& error = Of(data).callbacks.error) error(Text(title), Text(text));
+    if (const auto& error = Of(data).callbacks.error)
+        error(detail::Text(title), detail::Text(text));
 }
 
 void DisplayLogin(void* data, libvlc_dialog_id* id, const char* title, const char* text,
@@ -150,7 +150,8 @@ void DisplayLogin(void* data, libvlc_dialog_id* id, const char* title, const cha
     const detail::CallbackMark inside(insideDialog);
     Dialog dialog = Of(data).Opened(id, false);
     if (const auto& login = Of(data).callbacks.login)
-        login(std::move(dialog), LoginRequest{Text(title), Text(text), Text(user), askStore});
+        login(std::move(dialog),
+              LoginRequest{detail::Text(title), detail::Text(text), detail::Text(user), askStore});
 }
 
 void DisplayQuestion(void* data, libvlc_dialog_id* id, const char* title, const char* text,
@@ -160,8 +161,9 @@ void DisplayQuestion(void* data, libvlc_dialog_id* id, const char* title, const 
     Dialog dialog = Of(data).Opened(id, false);
     if (const auto& question = Of(data).callbacks.question)
         question(std::move(dialog),
-                 QuestionRequest{Text(title), Text(text), static_cast<QuestionSeverity>(type),
-                                 Text(cancel), Text(action1), Text(action2)});
+                 QuestionRequest{detail::Text(title), detail::Text(text),
+                                 static_cast<QuestionSeverity>(type), detail::Text(cancel),
+                                 detail::Text(action1), detail::Text(action2)});
 }
 
 void DisplayProgress(void* data, libvlc_dialog_id* id, const char* title, const char* text,
@@ -170,8 +172,8 @@ void DisplayProgress(void* data, libvlc_dialog_id* id, const char* title, const 
     // Without a callable a progress dialog just runs until the engine ends it.
     Dialog dialog = Of(data).Opened(id, true);
     if (const auto& progress = Of(data).callbacks.progress)
-        progress(std::move(dialog),
-                 ProgressRequest{Text(title), Text(text), indeterminate, position, Text(cancel)});
+        progress(std::move(dialog), ProgressRequest{detail::Text(title), detail::Text(text),
+                                                    indeterminate, position, detail::Text(cancel)});
 }
 
 void Cancel(void* data, libvlc_dialog_id* id) {
@@ -194,7 +196,7 @@ void UpdateProgress(void* data, libvlc_dialog_id* id, float position, const char
     const std::shared_ptr<Dialog::State> dialog = Of(data).Find(id);
     if (dialog == nullptr) return;
     if (const auto& progressed = Of(data).callbacks.progressed)
-        progressed(dialog.get(), position, Text(text));
+        progressed(dialog.get(), position, detail::Text(text));
 }
 
 // The instance's dialogs stop going to `state`, if they still do. The

@@ -1,5 +1,6 @@
 // The equalizer: made only where the engine has every entry point it uses,
 // so that its members can call their slots without a check.
+#include "EngineStrings.h"
 #include "FirstUnserved.h"
 
 #include <corvane/EntryPointGate.h>
@@ -51,8 +52,8 @@ Result<std::vector<EqualizerPreset>> Equalizer::Presets() {
     std::vector<EqualizerPreset> presets;
     const unsigned count = NewerEntryPoints.libvlc_audio_equalizer_get_preset_count();
     for (unsigned index = 0; index < count; ++index) {
-        const char* name = NewerEntryPoints.libvlc_audio_equalizer_get_preset_name(index);
-        presets.push_back({index, name != nullptr ? name : ""});
+        presets.push_back(
+            {index, detail::Text(NewerEntryPoints.libvlc_audio_equalizer_get_preset_name(index))});
     }
     return presets;
 }

@@ -1,3 +1,4 @@
+#include "EngineStrings.h"
 #include "FirstUnserved.h"
 
 #include <corvane/EntryPointGate.h>
@@ -15,8 +16,7 @@ Result<std::vector<DiscovererService>> MediaDiscoverer::Services(const Instance&
     std::vector<DiscovererService> services;
     for (std::size_t index = 0; index < count; ++index) {
         const libvlc_media_discoverer_description_t& service = *list[index];
-        services.push_back({service.psz_name != nullptr ? service.psz_name : "",
-                            service.psz_longname != nullptr ? service.psz_longname : "",
+        services.push_back({detail::Text(service.psz_name), detail::Text(service.psz_longname),
                             static_cast<DiscovererCategory>(service.i_cat)});
     }
     if (list != nullptr) NewerEntryPoints.libvlc_media_discoverer_list_release(list, count);

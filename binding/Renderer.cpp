@@ -1,6 +1,7 @@
 // Renderers and their discoverer. A player is not documented to keep the
 // renderer item it is given, so the player's current one is held here.
 #include "CallbackThreads.h"
+#include "EngineStrings.h"
 #include "FirstUnserved.h"
 
 #include <corvane/EntryPointGate.h>
@@ -13,8 +14,6 @@
 namespace corvane {
 
 namespace {
-
-std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
 // The renderer each player was last given; never destroyed, so that no item
 // is released after the engine at exit.
@@ -41,15 +40,15 @@ Renderer Renderer::hold(libvlc_renderer_item_t* item) noexcept {
 }
 
 std::string Renderer::name() const {
-    return Text(NewerEntryPoints.libvlc_renderer_item_name(item_));
+    return detail::Text(NewerEntryPoints.libvlc_renderer_item_name(item_));
 }
 
 std::string Renderer::type() const {
-    return Text(NewerEntryPoints.libvlc_renderer_item_type(item_));
+    return detail::Text(NewerEntryPoints.libvlc_renderer_item_type(item_));
 }
 
 std::string Renderer::iconUri() const {
-    return Text(NewerEntryPoints.libvlc_renderer_item_icon_uri(item_));
+    return detail::Text(NewerEntryPoints.libvlc_renderer_item_icon_uri(item_));
 }
 
 Result<void> Renderer::Set(const MediaPlayer& player, const Renderer* renderer) {
@@ -82,8 +81,8 @@ Result<std::vector<DiscovererService>> RendererDiscoverer::Services(const Instan
         NewerEntryPoints.libvlc_renderer_discoverer_list_get(instance.native(), &list);
     std::vector<DiscovererService> services;
     for (std::size_t index = 0; index < count; ++index)
-        services.push_back({Text(list[index]->psz_name), Text(list[index]->psz_longname),
-                            DiscovererCategory::Lan});
+        services.push_back({detail::Text(list[index]->psz_name),
+                            detail::Text(list[index]->psz_longname), DiscovererCategory::Lan});
     if (list != nullptr) NewerEntryPoints.libvlc_renderer_discoverer_list_release(list, count);
     return services;
 }
