@@ -4,6 +4,7 @@
 #include "CallbackThreads.h"
 #include "EngineStrings.h"
 #include "FirstUnserved.h"
+#include "Lasting.h"
 
 #include <corvane/DialogHandler.h>
 #include <corvane/EntryPointGate.h>
@@ -135,9 +136,12 @@ namespace {
 
 DialogHandler::State& Of(void* data) { return *static_cast<DialogHandler::State*>(data); }
 
-// The handler each instance's dialogs go to now.
-std::mutex installing;
-std::map<libvlc_instance_t*, const DialogHandler::State*> current;
+// The handler each instance's dialogs go to now. Made on first use and never
+// destroyed, so that a handler released by a late exit handler still finds it.
+struct Installed {
+    std::mutex lock;
+    std::map<libvlc_instance_t*, const DialogHandler::State*> handlers;
+};
 
 void DisplayError(void* data, const char* title, const char* text) {
     const detail::CallbackMark inside(insideDialog);
@@ -202,11 +206,12 @@ void UpdateProgress(void* data, libvlc_dialog_id* id, float position, const char
 // The instance's dialogs stop going to `state`, if they still do. The
 // engine waits for the dialog callbacks running meanwhile.
 void Uninstall(const std::shared_ptr<DialogHandler::State>& state) {
-    const std::lock_guard<std::mutex> guard(installing);
-    const auto entry = current.find(state->instance.native());
-    if (entry == current.end() || entry->second != state.get()) return;
+    Installed& current = detail::LastingInstance<Installed>();
+    const std::lock_guard<std::mutex> guard(current.lock);
+    const auto entry = current.handlers.find(state->instance.native());
+    if (entry == current.handlers.end() || entry->second != state.get()) return;
     NewerEntryPoints.libvlc_dialog_set_callbacks(state->instance.native(), nullptr, nullptr);
-    current.erase(entry);
+    current.handlers.erase(entry);
 }
 
 }  // namespace
@@ -220,10 +225,11 @@ Result<DialogHandler> DialogHandler::Install(const Instance& instance, DialogCal
     auto state = std::make_shared<State>(instance, std::move(callbacks));
     state->engineCallbacks = {DisplayError,    DisplayLogin, DisplayQuestion,
                               DisplayProgress, Cancel,       UpdateProgress};
-    const std::lock_guard<std::mutex> guard(installing);
+    Installed& current = detail::LastingInstance<Installed>();
+    const std::lock_guard<std::mutex> guard(current.lock);
     NewerEntryPoints.libvlc_dialog_set_callbacks(instance.native(), &state->engineCallbacks,
                                                  state.get());
-    current[instance.native()] = state.get();
+    current.handlers[instance.native()] = state.get();
     return DialogHandler(std::move(state));
 }
 

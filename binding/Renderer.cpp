@@ -3,6 +3,7 @@
 #include "CallbackThreads.h"
 #include "EngineStrings.h"
 #include "FirstUnserved.h"
+#include "Lasting.h"
 
 #include <corvane/EntryPointGate.h>
 #include <corvane/Renderer.h>
@@ -15,10 +16,12 @@ namespace corvane {
 
 namespace {
 
-// The renderer each player was last given; never destroyed, so that no item
-// is released after the engine at exit.
-std::mutex holding;
-auto& held = *new std::map<libvlc_media_player_t*, Renderer>;
+// The renderer each player was last given. Made on first use and never
+// destroyed, so that no item is released after the engine at exit.
+struct Held {
+    std::mutex lock;
+    std::map<libvlc_media_player_t*, Renderer> renderers;
+};
 
 // The error of a call when the engine lacks any of the renderers' entry
 // points: a Renderer or RendererDiscoverer exists only with all of them.
@@ -53,12 +56,13 @@ std::string Renderer::iconUri() const {
 
 Result<void> Renderer::Set(const MediaPlayer& player, const Renderer* renderer) {
     if (std::optional<Error> error = Unserved()) return Unexpected{std::move(*error)};
-    const std::lock_guard<std::mutex> guard(holding);
+    Held& held = detail::LastingInstance<Held>();
+    const std::lock_guard<std::mutex> guard(held.lock);
     if (NewerEntryPoints.libvlc_media_player_set_renderer(
             player.native(), renderer != nullptr ? renderer->native() : nullptr) != 0)
         return Unexpected{EngineFailure("libvlc_media_player_set_renderer")};
-    if (renderer != nullptr) held.insert_or_assign(player.native(), *renderer);
-    else held.erase(player.native());
+    if (renderer != nullptr) held.renderers.insert_or_assign(player.native(), *renderer);
+    else held.renderers.erase(player.native());
     return {};
 }
 
