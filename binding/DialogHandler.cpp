@@ -2,6 +2,9 @@
 // answer state shared by its Dialog and a registry that the engine's later
 // calls (withdrawn, progressed) find it in.
 #include "CallbackThreads.h"
+#include "EngineStrings.h"
+#include "FirstUnserved.h"
+#include "Lasting.h"
 
 #include <corvane/DialogHandler.h>
 #include <corvane/EntryPointGate.h>
@@ -22,8 +25,6 @@ struct Registry {
 };
 
 thread_local bool insideDialog = false;
-
-std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
 }  // namespace
 
@@ -135,13 +136,17 @@ namespace {
 
 DialogHandler::State& Of(void* data) { return *static_cast<DialogHandler::State*>(data); }
 
-// The handler each instance's dialogs go to now.
-std::mutex installing;
-std::map<libvlc_instance_t*, const DialogHandler::State*> current;
+// The handler each instance's dialogs go to now. Made on first use and never
+// destroyed, so that a handler released by a late exit handler still finds it.
+struct Installed {
+    std::mutex lock;
+    std::map<libvlc_instance_t*, const DialogHandler::State*> handlers;
+};
 
 void DisplayError(void* data, const char* title, const char* text) {
     const detail::CallbackMark inside(insideDialog);
-    if (const auto& error = Of(data).callbacks.error) error(Text(title), Text(text));
+    if (const auto& error = Of(data).callbacks.error)
+        error(detail::Text(title), detail::Text(text));
 }
 
 void DisplayLogin(void* data, libvlc_dialog_id* id, const char* title, const char* text,
@@ -149,7 +154,8 @@ void DisplayLogin(void* data, libvlc_dialog_id* id, const char* title, const cha
     const detail::CallbackMark inside(insideDialog);
     Dialog dialog = Of(data).Opened(id, false);
     if (const auto& login = Of(data).callbacks.login)
-        login(std::move(dialog), LoginRequest{Text(title), Text(text), Text(user), askStore});
+        login(std::move(dialog),
+              LoginRequest{detail::Text(title), detail::Text(text), detail::Text(user), askStore});
 }
 
 void DisplayQuestion(void* data, libvlc_dialog_id* id, const char* title, const char* text,
@@ -159,8 +165,9 @@ void DisplayQuestion(void* data, libvlc_dialog_id* id, const char* title, const 
     Dialog dialog = Of(data).Opened(id, false);
     if (const auto& question = Of(data).callbacks.question)
         question(std::move(dialog),
-                 QuestionRequest{Text(title), Text(text), static_cast<QuestionSeverity>(type),
-                                 Text(cancel), Text(action1), Text(action2)});
+                 QuestionRequest{detail::Text(title), detail::Text(text),
+                                 static_cast<QuestionSeverity>(type), detail::Text(cancel),
+                                 detail::Text(action1), detail::Text(action2)});
 }
 
 void DisplayProgress(void* data, libvlc_dialog_id* id, const char* title, const char* text,
@@ -169,8 +176,8 @@ void DisplayProgress(void* data, libvlc_dialog_id* id, const char* title, const 
     // Without a callable a progress dialog just runs until the engine ends it.
     Dialog dialog = Of(data).Opened(id, true);
     if (const auto& progress = Of(data).callbacks.progress)
-        progress(std::move(dialog),
-                 ProgressRequest{Text(title), Text(text), indeterminate, position, Text(cancel)});
+        progress(std::move(dialog), ProgressRequest{detail::Text(title), detail::Text(text),
+                                                    indeterminate, position, detail::Text(cancel)});
 }
 
 void Cancel(void* data, libvlc_dialog_id* id) {
@@ -193,36 +200,36 @@ void UpdateProgress(void* data, libvlc_dialog_id* id, float position, const char
     const std::shared_ptr<Dialog::State> dialog = Of(data).Find(id);
     if (dialog == nullptr) return;
     if (const auto& progressed = Of(data).callbacks.progressed)
-        progressed(dialog.get(), position, Text(text));
+        progressed(dialog.get(), position, detail::Text(text));
 }
 
 // The instance's dialogs stop going to `state`, if they still do. The
 // engine waits for the dialog callbacks running meanwhile.
 void Uninstall(const std::shared_ptr<DialogHandler::State>& state) {
-    const std::lock_guard<std::mutex> guard(installing);
-    const auto entry = current.find(state->instance.native());
-    if (entry == current.end() || entry->second != state.get()) return;
+    Installed& current = detail::LastingInstance<Installed>();
+    const std::lock_guard<std::mutex> guard(current.lock);
+    const auto entry = current.handlers.find(state->instance.native());
+    if (entry == current.handlers.end() || entry->second != state.get()) return;
     NewerEntryPoints.libvlc_dialog_set_callbacks(state->instance.native(), nullptr, nullptr);
-    current.erase(entry);
+    current.handlers.erase(entry);
 }
 
 }  // namespace
 
 Result<DialogHandler> DialogHandler::Install(const Instance& instance, DialogCallbacks callbacks) {
-    for (const EntryPointGate& gate :
-         {gates::libvlc_dialog_set_callbacks, gates::libvlc_dialog_post_login,
-          gates::libvlc_dialog_post_action, gates::libvlc_dialog_dismiss}) {
-        if (!NewerEntryPointFound(NewerEntryPointIndex(gate.name)))
-            return Unexpected{UnservedError(gate)};
-    }
+    if (std::optional<Error> error = detail::FirstUnserved(
+            {gates::libvlc_dialog_set_callbacks, gates::libvlc_dialog_post_login,
+             gates::libvlc_dialog_post_action, gates::libvlc_dialog_dismiss}))
+        return Unexpected{std::move(*error)};
     if (insideDialog) return Unexpected{InsideCallbackError("libvlc_dialog_set_callbacks")};
     auto state = std::make_shared<State>(instance, std::move(callbacks));
     state->engineCallbacks = {DisplayError,    DisplayLogin, DisplayQuestion,
                               DisplayProgress, Cancel,       UpdateProgress};
-    const std::lock_guard<std::mutex> guard(installing);
+    Installed& current = detail::LastingInstance<Installed>();
+    const std::lock_guard<std::mutex> guard(current.lock);
     NewerEntryPoints.libvlc_dialog_set_callbacks(instance.native(), &state->engineCallbacks,
                                                  state.get());
-    current[instance.native()] = state.get();
+    current.handlers[instance.native()] = state.get();
     return DialogHandler(std::move(state));
 }
 

@@ -1,5 +1,8 @@
 // The equalizer: made only where the engine has every entry point it uses,
 // so that its members can call their slots without a check.
+#include "EngineStrings.h"
+#include "FirstUnserved.h"
+
 #include <corvane/EntryPointGate.h>
 #include <corvane/Equalizer.h>
 
@@ -9,34 +12,25 @@
 namespace corvane {
 namespace {
 
-// The equalizer's entry points: an Equalizer is made only when the engine
-// has all of them.
-constexpr EntryPointGate Needed[] = {
-    gates::libvlc_audio_equalizer_new,
-    gates::libvlc_audio_equalizer_new_from_preset,
-    gates::libvlc_audio_equalizer_release,
-    gates::libvlc_audio_equalizer_get_preset_count,
-    gates::libvlc_audio_equalizer_get_preset_name,
-    gates::libvlc_audio_equalizer_get_band_count,
-    gates::libvlc_audio_equalizer_get_band_frequency,
-    gates::libvlc_audio_equalizer_set_preamp,
-    gates::libvlc_audio_equalizer_get_preamp,
-    gates::libvlc_audio_equalizer_set_amp_at_index,
-    gates::libvlc_audio_equalizer_get_amp_at_index,
-    gates::libvlc_media_player_set_equalizer,
-};
-
-bool Found(const EntryPointGate& gate) {
-    return NewerEntryPointFound(NewerEntryPointIndex(gate.name));
-}
-
 // The error of a call of `call` when the engine lacks it or any other of
-// the equalizer's entry points: `call` is named first, as the one asked for.
+// the equalizer's entry points: an Equalizer is made only when the engine
+// has all of them, and `call` is named first, as the one asked for.
 std::optional<Error> Unserved(const EntryPointGate& call) {
-    if (!Found(call)) return UnservedError(call);
-    for (const EntryPointGate& gate : Needed)
-        if (!Found(gate)) return UnservedError(gate);
-    return std::nullopt;
+    if (std::optional<Error> error = detail::FirstUnserved({call})) return error;
+    return detail::FirstUnserved({
+        gates::libvlc_audio_equalizer_new,
+        gates::libvlc_audio_equalizer_new_from_preset,
+        gates::libvlc_audio_equalizer_release,
+        gates::libvlc_audio_equalizer_get_preset_count,
+        gates::libvlc_audio_equalizer_get_preset_name,
+        gates::libvlc_audio_equalizer_get_band_count,
+        gates::libvlc_audio_equalizer_get_band_frequency,
+        gates::libvlc_audio_equalizer_set_preamp,
+        gates::libvlc_audio_equalizer_get_preamp,
+        gates::libvlc_audio_equalizer_set_amp_at_index,
+        gates::libvlc_audio_equalizer_get_amp_at_index,
+        gates::libvlc_media_player_set_equalizer,
+    });
 }
 
 }  // namespace
@@ -58,8 +52,8 @@ Result<std::vector<EqualizerPreset>> Equalizer::Presets() {
     std::vector<EqualizerPreset> presets;
     const unsigned count = NewerEntryPoints.libvlc_audio_equalizer_get_preset_count();
     for (unsigned index = 0; index < count; ++index) {
-        const char* name = NewerEntryPoints.libvlc_audio_equalizer_get_preset_name(index);
-        presets.push_back({index, name != nullptr ? name : ""});
+        presets.push_back(
+            {index, detail::Text(NewerEntryPoints.libvlc_audio_equalizer_get_preset_name(index))});
     }
     return presets;
 }

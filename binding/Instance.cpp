@@ -8,7 +8,7 @@ namespace corvane {
 
 Result<Instance> Instance::Create(const std::vector<std::string>& options) {
     if (EngineHandle == nullptr || !EngineLastError.empty())
-        return Unexpected{{ErrorCode::EngineNotLoaded, "libvlc_new", "", EngineLastError}};
+        return Unexpected{UnservedError(gates::libvlc_new)};
     std::vector<const char*> arguments;
     arguments.reserve(options.size());
     for (const std::string& option : options) arguments.push_back(option.c_str());

@@ -2,6 +2,7 @@
 // it to the sink's callable under the sink's own lock, marking the thread as
 // inside the log, where the engine's log lock is held.
 #include "CallbackThreads.h"
+#include "Lasting.h"
 
 #include <corvane/EntryPointGate.h>
 #include <corvane/EntryPointTable.h>
@@ -31,8 +32,12 @@ namespace {
 thread_local bool insideLog = false;
 
 // The sink each instance's log goes to now; a newer one replaces the entry.
-std::mutex installing;
-std::map<libvlc_instance_t*, LogSink::State*> current;
+// Made on first use and never destroyed, so that a sink removed by a late
+// exit handler still finds it.
+struct Installed {
+    std::mutex lock;
+    std::map<libvlc_instance_t*, LogSink::State*> sinks;
+};
 
 std::string Formatted(const char* format, std::va_list args) {
     std::va_list measuring;
@@ -73,11 +78,12 @@ void Trampoline(void* data, int level, const libvlc_log_t* context, const char* 
 // waits for the messages being delivered.
 void Uninstall(const std::shared_ptr<LogSink::State>& state) {
     state->cancelled.store(true, std::memory_order_release);
-    const std::lock_guard<std::mutex> guard(installing);
-    const auto entry = current.find(state->instance.native());
-    if (entry == current.end() || entry->second != state.get()) return;
+    Installed& current = detail::LastingInstance<Installed>();
+    const std::lock_guard<std::mutex> guard(current.lock);
+    const auto entry = current.sinks.find(state->instance.native());
+    if (entry == current.sinks.end() || entry->second != state.get()) return;
     EntryPoints.libvlc_log_unset(state->instance.native());
-    current.erase(entry);
+    current.sinks.erase(entry);
 }
 
 }  // namespace
@@ -89,9 +95,10 @@ Result<LogSink> LogSink::Install(const Instance& instance, std::unique_ptr<Handl
     if (instance.native() == nullptr)
         return Unexpected{{ErrorCode::EngineNotLoaded, "libvlc_log_set", "", ""}};
     auto state = std::make_shared<State>(instance, std::move(handler));
-    const std::lock_guard<std::mutex> guard(installing);
+    Installed& current = detail::LastingInstance<Installed>();
+    const std::lock_guard<std::mutex> guard(current.lock);
     EntryPoints.libvlc_log_set(instance.native(), Trampoline, state.get());
-    current[instance.native()] = state.get();
+    current.sinks[instance.native()] = state.get();
     return LogSink(std::move(state));
 }
 

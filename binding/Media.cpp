@@ -213,11 +213,6 @@ Result<MediaStats> Media::Stats() const {
         engine.i_sent_packets,  engine.i_sent_bytes,      engine.f_send_bitrate};
 }
 
-std::shared_ptr<void> Media::Life() const {
-    EntryPoints.libvlc_media_retain(media_);
-    return std::shared_ptr<void>(media_, [instance = instance_](void* media) {
-        EntryPoints.libvlc_media_release(static_cast<libvlc_media_t*>(media));
-    });
-}
+std::shared_ptr<void> Media::Life() const { return std::make_shared<Media>(*this); }
 
 }  // namespace corvane

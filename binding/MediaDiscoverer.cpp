@@ -1,3 +1,6 @@
+#include "EngineStrings.h"
+#include "FirstUnserved.h"
+
 #include <corvane/EntryPointGate.h>
 #include <corvane/MediaDiscoverer.h>
 
@@ -13,8 +16,7 @@ Result<std::vector<DiscovererService>> MediaDiscoverer::Services(const Instance&
     std::vector<DiscovererService> services;
     for (std::size_t index = 0; index < count; ++index) {
         const libvlc_media_discoverer_description_t& service = *list[index];
-        services.push_back({service.psz_name != nullptr ? service.psz_name : "",
-                            service.psz_longname != nullptr ? service.psz_longname : "",
+        services.push_back({detail::Text(service.psz_name), detail::Text(service.psz_longname),
                             static_cast<DiscovererCategory>(service.i_cat)});
     }
     if (list != nullptr) NewerEntryPoints.libvlc_media_discoverer_list_release(list, count);
@@ -22,12 +24,10 @@ Result<std::vector<DiscovererService>> MediaDiscoverer::Services(const Instance&
 }
 
 Result<MediaDiscoverer> MediaDiscoverer::Create(const Instance& instance, std::string_view name) {
-    for (const EntryPointGate& gate :
-         {gates::libvlc_media_discoverer_new, gates::libvlc_media_discoverer_start,
-          gates::libvlc_media_discoverer_stop}) {
-        if (!NewerEntryPointFound(NewerEntryPointIndex(gate.name)))
-            return Unexpected{UnservedError(gate)};
-    }
+    if (std::optional<Error> error = detail::FirstUnserved({gates::libvlc_media_discoverer_new,
+                                                            gates::libvlc_media_discoverer_start,
+                                                            gates::libvlc_media_discoverer_stop}))
+        return Unexpected{std::move(*error)};
     libvlc_media_discoverer_t* discoverer =
         NewerEntryPoints.libvlc_media_discoverer_new(instance.native(), std::string(name).c_str());
     if (discoverer == nullptr) return Unexpected{EngineFailure("libvlc_media_discoverer_new")};

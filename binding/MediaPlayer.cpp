@@ -165,10 +165,6 @@ std::string MediaPlayer::cropGeometry() const {
     return detail::TakeEngineString(EntryPoints.libvlc_video_get_crop_geometry(player_));
 }
 
-}  // namespace corvane
-
-namespace corvane {
-
 Result<std::vector<AudioDevice>> MediaPlayer::AudioDevices() const {
     if (NewerEntryPoints.libvlc_audio_output_device_enum == nullptr)
         return Unexpected{UnservedError(gates::libvlc_audio_output_device_enum)};

@@ -1,6 +1,9 @@
 // Renderers and their discoverer. A player is not documented to keep the
 // renderer item it is given, so the player's current one is held here.
 #include "CallbackThreads.h"
+#include "EngineStrings.h"
+#include "FirstUnserved.h"
+#include "Lasting.h"
 
 #include <corvane/EntryPointGate.h>
 #include <corvane/Renderer.h>
@@ -13,27 +16,24 @@ namespace corvane {
 
 namespace {
 
-std::string Text(const char* text) { return text != nullptr ? text : ""; }
-
-// The renderer each player was last given; never destroyed, so that no item
-// is released after the engine at exit.
-std::mutex holding;
-auto& held = *new std::map<libvlc_media_player_t*, Renderer>;
+// The renderer each player was last given. Made on first use and never
+// destroyed, so that no item is released after the engine at exit.
+struct Held {
+    std::mutex lock;
+    std::map<libvlc_media_player_t*, Renderer> renderers;
+};
 
 // The error of a call when the engine lacks any of the renderers' entry
 // points: a Renderer or RendererDiscoverer exists only with all of them.
 std::optional<Error> Unserved() {
-    for (const EntryPointGate& gate :
-         {gates::libvlc_renderer_discoverer_list_get, gates::libvlc_renderer_discoverer_new,
-          gates::libvlc_renderer_discoverer_release, gates::libvlc_renderer_discoverer_start,
-          gates::libvlc_renderer_discoverer_stop, gates::libvlc_renderer_discoverer_event_manager,
-          gates::libvlc_renderer_discoverer_list_release, gates::libvlc_renderer_item_hold,
-          gates::libvlc_renderer_item_release, gates::libvlc_renderer_item_name,
-          gates::libvlc_renderer_item_type, gates::libvlc_renderer_item_icon_uri,
-          gates::libvlc_renderer_item_flags, gates::libvlc_media_player_set_renderer}) {
-        if (!NewerEntryPointFound(NewerEntryPointIndex(gate.name))) return UnservedError(gate);
-    }
-    return std::nullopt;
+    return detail::FirstUnserved(
+        {gates::libvlc_renderer_discoverer_list_get, gates::libvlc_renderer_discoverer_new,
+         gates::libvlc_renderer_discoverer_release, gates::libvlc_renderer_discoverer_start,
+         gates::libvlc_renderer_discoverer_stop, gates::libvlc_renderer_discoverer_event_manager,
+         gates::libvlc_renderer_discoverer_list_release, gates::libvlc_renderer_item_hold,
+         gates::libvlc_renderer_item_release, gates::libvlc_renderer_item_name,
+         gates::libvlc_renderer_item_type, gates::libvlc_renderer_item_icon_uri,
+         gates::libvlc_renderer_item_flags, gates::libvlc_media_player_set_renderer});
 }
 
 }  // namespace
@@ -43,25 +43,26 @@ Renderer Renderer::hold(libvlc_renderer_item_t* item) noexcept {
 }
 
 std::string Renderer::name() const {
-    return Text(NewerEntryPoints.libvlc_renderer_item_name(item_));
+    return detail::Text(NewerEntryPoints.libvlc_renderer_item_name(item_));
 }
 
 std::string Renderer::type() const {
-    return Text(NewerEntryPoints.libvlc_renderer_item_type(item_));
+    return detail::Text(NewerEntryPoints.libvlc_renderer_item_type(item_));
 }
 
 std::string Renderer::iconUri() const {
-    return Text(NewerEntryPoints.libvlc_renderer_item_icon_uri(item_));
+    return detail::Text(NewerEntryPoints.libvlc_renderer_item_icon_uri(item_));
 }
 
 Result<void> Renderer::Set(const MediaPlayer& player, const Renderer* renderer) {
     if (std::optional<Error> error = Unserved()) return Unexpected{std::move(*error)};
-    const std::lock_guard<std::mutex> guard(holding);
+    Held& held = detail::LastingInstance<Held>();
+    const std::lock_guard<std::mutex> guard(held.lock);
     if (NewerEntryPoints.libvlc_media_player_set_renderer(
             player.native(), renderer != nullptr ? renderer->native() : nullptr) != 0)
         return Unexpected{EngineFailure("libvlc_media_player_set_renderer")};
-    if (renderer != nullptr) held.insert_or_assign(player.native(), *renderer);
-    else held.erase(player.native());
+    if (renderer != nullptr) held.renderers.insert_or_assign(player.native(), *renderer);
+    else held.renderers.erase(player.native());
     return {};
 }
 
@@ -84,8 +85,8 @@ Result<std::vector<DiscovererService>> RendererDiscoverer::Services(const Instan
         NewerEntryPoints.libvlc_renderer_discoverer_list_get(instance.native(), &list);
     std::vector<DiscovererService> services;
     for (std::size_t index = 0; index < count; ++index)
-        services.push_back({Text(list[index]->psz_name), Text(list[index]->psz_longname),
-                            DiscovererCategory::Lan});
+        services.push_back({detail::Text(list[index]->psz_name),
+                            detail::Text(list[index]->psz_longname), DiscovererCategory::Lan});
     if (list != nullptr) NewerEntryPoints.libvlc_renderer_discoverer_list_release(list, count);
     return services;
 }

@@ -1,4 +1,4 @@
-# corvane_add_lifetime_tests(<registry file> <form>): the three lifetime
+# corvane_add_lifetime_tests(<registry file> <form>): the lifetime
 # programs linked to Corvane::binding, each a ctest test that loads the
 # engine the registry file names (a stub engine, version 2.1.0). <form> names
 # the library's form in the tests' names.
@@ -8,7 +8,8 @@ function(corvane_add_lifetime_tests registry form)
   set(expect_GlobalConstructor "^before main: engine 2.1.0 from [^\n]*\nin main: engine 2.1.0")
   set(expect_ConstructorFunction "${expect_GlobalConstructor}")
   set(expect_DestructorAfterMain "^in main: engine 2.1.0 from [^\n]*\nafter main: engine [^\n]*, error \"\"\n$")
-  foreach(program GlobalConstructor ConstructorFunction DestructorAfterMain)
+  set(expect_SinkAfterMain "^in main: engine 2.1.0 from [^\n]*\nafter main: sink removed\n$")
+  foreach(program GlobalConstructor ConstructorFunction DestructorAfterMain SinkAfterMain)
     set(target Lifetime${program})
     add_executable(${target} ${dir}/${program}.cpp)
     target_link_libraries(${target} PRIVATE Corvane::binding)

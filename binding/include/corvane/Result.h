@@ -13,7 +13,6 @@
 
 #include <corvane/Export.h>
 
-#include <cstdint>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -98,10 +97,8 @@ public:
     }
     /// Holds what `other` holds.
     Result& operator=(Result other) {
-        if (this != &other) {
-            this->~Result();
-            ::new (this) Result(std::move(other));
-        }
+        this->~Result();
+        ::new (this) Result(std::move(other));
         return *this;
     }
     ~Result() {

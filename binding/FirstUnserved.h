@@ -1,0 +1,21 @@
+// Private to the binding: the check of a handle that exists only where the
+// engine has every entry point it uses.
+#pragma once
+
+#include <corvane/EntryPointGate.h>
+#include <corvane/NewerEntryPointTable.h>
+
+#include <initializer_list>
+#include <optional>
+
+namespace corvane::detail {
+
+// The error of the first of `gates` that the engine lacks, in their order;
+// none when it has them all.
+inline std::optional<Error> FirstUnserved(std::initializer_list<EntryPointGate> gates) {
+    for (const EntryPointGate& gate : gates)
+        if (!NewerEntryPointFound(NewerEntryPointIndex(gate.name))) return UnservedError(gate);
+    return std::nullopt;
+}
+
+}  // namespace corvane::detail
