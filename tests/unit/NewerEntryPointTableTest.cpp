@@ -11,9 +11,6 @@
 namespace corvane::test {
 namespace {
 
-// The distinct address the fake engine gives newer row `index`.
-ProcAddress NewerExport(std::size_t index) { return EngineExport(index); }
-
 ProcAddress NewerSlot(std::size_t index) {
     ProcAddress address = nullptr;
     std::size_t row = 0;
@@ -33,7 +30,7 @@ protected:
         FakePlatform::Module& engine = platform.AddEngine("C:\\vlc\\libvlc.dll", missing);
         for (std::size_t i = 0; i < NewerEntryPointCount(); ++i)
             if (missing.count(NewerEntryPointName(i)) == 0)
-                engine.exports[NewerEntryPointName(i)] = NewerExport(i);
+                engine.exports[NewerEntryPointName(i)] = NewerEngineExport(i);
         SetEngineVersion(version);
         LoadEngineLibrary("C:\\vlc");
     }
@@ -43,7 +40,7 @@ protected:
         for (std::size_t i = 0; i < found.size(); ++i) {
             SCOPED_TRACE(NewerEntryPointName(i));
             EXPECT_EQ(NewerEntryPointFound(i), found[i] == 'E');
-            EXPECT_EQ(NewerSlot(i), found[i] == 'E' ? NewerExport(i) : nullptr);
+            EXPECT_EQ(NewerSlot(i), found[i] == 'E' ? NewerEngineExport(i) : nullptr);
         }
     }
 };
