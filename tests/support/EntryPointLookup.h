@@ -1,5 +1,6 @@
 // Lookups over the binding's introspection rows that the tests of every
-// layer share: a row by its name, and a group's version as a packed number.
+// layer share: a row by its name, a group's version as a packed number, and
+// which newer rows an engine's version reaches.
 #pragma once
 
 #include <corvane/CorvaneUnit.h>
@@ -27,6 +28,16 @@ inline std::uint32_t PackedVersion(const std::string& version) {
     unsigned major = 0, minor = 0, patch = 0;
     std::sscanf(version.c_str(), "%u.%u.%u", &major, &minor, &patch);
     return major << 16 | minor << 8 | patch;
+}
+
+// Per newer row: E where the row's version is at most `version` (packed),
+// else N; then N at the row named `missing`, the one the engine lacks.
+inline std::string NewerReaching(std::uint32_t version, const char* missing = nullptr) {
+    std::string found;
+    for (std::size_t i = 0; i < NewerEntryPointCount(); ++i)
+        found += PackedVersion(NewerEntryPointVersion(i)) <= version ? 'E' : 'N';
+    if (missing != nullptr) found.at(NewerEntryPointIndex(missing)) = 'N';
+    return found;
 }
 
 }  // namespace corvane::test

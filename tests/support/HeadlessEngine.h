@@ -1,6 +1,6 @@
 // What the typed layer's tests on Debian's engine share: the engine loaded
 // by the default road, one instance with dummy video and audio outputs, and
-// a bounded wait for what the engine's threads do.
+// a bounded wait for what the engine's threads do, and a play to the end.
 #pragma once
 
 #include <corvane/CorvaneUnit.h>
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -40,6 +41,18 @@ bool WaitFor(Done done) {
         std::this_thread::sleep_for(10ms);
     }
     return true;
+}
+
+// Plays `player` and waits for the end of its media; whether it got there.
+inline testing::AssertionResult PlayToEnd(const MediaPlayer& player) {
+    std::atomic<bool> ended{false};
+    const Result<Subscription> end = player.on(PlayerEvent::EndReached, [&] { ended = true; });
+    if (!end) return testing::AssertionFailure() << "no EndReached: " << end.error().text();
+    const Result<void> played = player.play();
+    if (!played) return testing::AssertionFailure() << "play: " << played.error().text();
+    if (!WaitFor([&] { return ended.load(); }))
+        return testing::AssertionFailure() << "no end within 20 s";
+    return testing::AssertionSuccess();
 }
 
 }  // namespace corvane

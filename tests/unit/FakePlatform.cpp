@@ -8,15 +8,21 @@
 namespace corvane::test {
 namespace {
 
-// The rows of the list, counted from the list itself.
+// The rows of each list, counted from the list itself.
 constexpr std::size_t RowCount = 0
 #define CORVANE_ENTRY(group, name, result, parameters, fallback) +1
 #include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
     ;
+constexpr std::size_t NewerRowCount = 0
+#define CORVANE_NEWER_ENTRY(group, name, result, parameters) +1
+#include <corvane/NewerEntryPoints.def>
+#undef CORVANE_NEWER_ENTRY
+    ;
 
-// One tiny function per row; each stores its own row number, so no linker
-// can fold two of them into one address.
+// One tiny function per row of both lists, the newer ones after the first
+// list's; each stores its own number, so no linker can fold two of them into
+// one address.
 volatile std::size_t exportSink = 0;
 template <std::size_t Row>
 void DummyExport() {
@@ -27,8 +33,8 @@ template <std::size_t... Rows>
 constexpr std::array<ProcAddress, sizeof...(Rows)> MakeExports(std::index_sequence<Rows...>) {
     return {&DummyExport<Rows>...};
 }
-const std::array<ProcAddress, RowCount> dummyExports =
-    MakeExports(std::make_index_sequence<RowCount>());
+const std::array<ProcAddress, RowCount + NewerRowCount> dummyExports =
+    MakeExports(std::make_index_sequence<RowCount + NewerRowCount>());
 
 const char* FakeGetVersion() { return FakePlatform::VersionText(); }
 
@@ -50,6 +56,8 @@ ProcAddress EngineExport(std::size_t index) {
 }
 
 ProcAddress EngineExport(const std::string& name) { return EngineExport(RowOf(name)); }
+
+ProcAddress NewerEngineExport(std::size_t index) { return dummyExports.at(RowCount + index); }
 
 const char*& FakePlatform::VersionText() {
     static const char* text = "1.0.0";

@@ -124,6 +124,9 @@ private:
 ProcAddress EngineExport(std::size_t index);
 // The export that the fake engine gives `name` (libvlc_get_version's own function).
 ProcAddress EngineExport(const std::string& name);
+// The distinct dummy export that the fake engine gives newer row `index`,
+// none of the first table's.
+ProcAddress NewerEngineExport(std::size_t index);
 
 // Installs a fresh FakePlatform and a fresh binding state (the public state
 // variables and both tables assigned as at process start), and puts the

@@ -854,18 +854,12 @@ struct KeyCase {
     const char* name;
     FormKey key;
     bool shift = false;
-    Script answers;  // the player's answers; its log is the test's
+    void (*answers)(Script&) = nullptr;  // changes the player's answers
     libvlc_state_t state = libvlc_Playing;
     Calls calls{};  // after the key
 };
 
 void PrintTo(const KeyCase& key, std::ostream* out) { *out << key.name; }
-
-Script With(void (*change)(Script&)) {
-    Script answers;
-    change(answers);
-    return answers;
-}
 
 // The text on the video: the marquee's text, top left, for 1.5 s, enabled.
 Calls Text(const std::string& text) {
@@ -886,11 +880,8 @@ class MainFormKeyTest : public MainFormTest, public ::testing::WithParamInterfac
 TEST_P(MainFormKeyTest, GivesTheEngineCalls) {
     Create();
     Open(u"/clip.mp4");
-    Script answers = GetParam().answers;
-    answers.log = script.log;
-    answers.names = script.names;
-    answers.states = {GetParam().state};
-    script = answers;
+    if (GetParam().answers) GetParam().answers(script);
+    script.states = {GetParam().state};
     platform.calls.clear();
 
     form.FormKeyDown(nullptr, GetParam().key, GetParam().shift);
@@ -934,7 +925,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"SpaceOnAMediaThatCannotPause",
                 FormKey::Space,
                 false,
-                With([](Script& s) { s.canPause = 0; }),
+                [](Script& s) { s.canPause = 0; },
                 libvlc_Playing,
                 {"libvlc_media_player_can_pause player1"}},
         KeyCase{"RightSeeks10s", FormKey::Right, false, {}, {}, Seeks(40'000, "00:40 / 03:10")},
@@ -942,36 +933,36 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ShiftRightStopsAtTheEnd",
                 FormKey::Right,
                 true,
-                With([](Script& s) { s.time = 150'000; }),
+                [](Script& s) { s.time = 150'000; },
                 {},
                 Seeks(190'000, "03:10 / 03:10")},
         KeyCase{"ShiftLeftStopsAtTheStart", FormKey::Left, true, {}, {}, Seeks(0, "00:00 / 03:10")},
         KeyCase{"UnknownLengthNoEnd",
                 FormKey::Right,
                 true,
-                With([](Script& s) { s.length = 0; }),
+                [](Script& s) { s.length = 0; },
                 {},
                 Seeks(90'000, "01:30")},
         KeyCase{"HoursFromAnHourOn",
                 FormKey::Right,
                 false,
-                With([](Script& s) {
+                [](Script& s) {
                     s.time = 3'590'000;
                     s.length = 3'700'000;
-                }),
+                },
                 {},
                 Seeks(3'600'000, "1:00:00 / 1:01:40")},
         KeyCase{"NotSeekable",
                 FormKey::Right,
                 false,
-                With([](Script& s) { s.seekable = 0; }),
+                [](Script& s) { s.seekable = 0; },
                 {},
                 {"libvlc_media_player_is_seekable player1"}},
         KeyCase{
             "NoTimeYet",
             FormKey::Left,
             false,
-            With([](Script& s) { s.time = -1; }),
+            [](Script& s) { s.time = -1; },
             {},
             {"libvlc_media_player_is_seekable player1", "libvlc_media_player_get_time player1"}},
         KeyCase{"UpRaisesTheVolume",
@@ -984,21 +975,21 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"UpStopsAt100",
                 FormKey::Up,
                 false,
-                With([](Script& s) { s.volume = 95; }),
+                [](Script& s) { s.volume = 95; },
                 {},
                 Join({"libvlc_audio_get_volume player1", "libvlc_audio_set_volume player1 100"},
                      Text("Volume 100 %"))},
         KeyCase{"DownStopsAt0",
                 FormKey::Down,
                 false,
-                With([](Script& s) { s.volume = 5; }),
+                [](Script& s) { s.volume = 5; },
                 {},
                 Join({"libvlc_audio_get_volume player1", "libvlc_audio_set_volume player1 0"},
                      Text("Volume 0 %"))},
         KeyCase{"NoAudioOutputNoVolume",
                 FormKey::Down,
                 false,
-                With([](Script& s) { s.volume = -1; }),
+                [](Script& s) { s.volume = -1; },
                 {},
                 {"libvlc_audio_get_volume player1"}},
         KeyCase{"MMutes",
@@ -1011,14 +1002,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"MGivesTheSoundBack",
                 FormKey::M,
                 false,
-                With([](Script& s) { s.mute = 1; }),
+                [](Script& s) { s.mute = 1; },
                 {},
                 Join({"libvlc_audio_get_mute player1", "libvlc_audio_set_mute player1 0"},
                      Text("Sound on"))},
         KeyCase{"NoAudioOutputNoMute",
                 FormKey::M,
                 false,
-                With([](Script& s) { s.mute = -1; }),
+                [](Script& s) { s.mute = -1; },
                 {},
                 {"libvlc_audio_get_mute player1"}},
         KeyCase{"FFillsTheScreen", FormKey::F, false, {}, {}, {"SetFullScreen on"}},

@@ -7,13 +7,9 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
 namespace corvane::test {
 namespace {
-
-// The distinct address the fake engine gives newer row `index`.
-ProcAddress NewerExport(std::size_t index) { return EngineExport(index); }
 
 ProcAddress NewerSlot(std::size_t index) {
     ProcAddress address = nullptr;
@@ -34,25 +30,18 @@ protected:
         FakePlatform::Module& engine = platform.AddEngine("C:\\vlc\\libvlc.dll", missing);
         for (std::size_t i = 0; i < NewerEntryPointCount(); ++i)
             if (missing.count(NewerEntryPointName(i)) == 0)
-                engine.exports[NewerEntryPointName(i)] = NewerExport(i);
+                engine.exports[NewerEntryPointName(i)] = NewerEngineExport(i);
         SetEngineVersion(version);
         LoadEngineLibrary("C:\\vlc");
     }
-    // Each slot holds its own export where `found` says so, else null.
-    static void ExpectSlots(const std::vector<bool>& found) {
+    // Each slot holds its own export where `found` says E, else null.
+    static void ExpectSlots(const std::string& found) {
         ASSERT_EQ(found.size(), NewerEntryPointCount());
         for (std::size_t i = 0; i < found.size(); ++i) {
             SCOPED_TRACE(NewerEntryPointName(i));
-            EXPECT_EQ(NewerEntryPointFound(i), found[i]);
-            EXPECT_EQ(NewerSlot(i), found[i] ? NewerExport(i) : nullptr);
+            EXPECT_EQ(NewerEntryPointFound(i), found[i] == 'E');
+            EXPECT_EQ(NewerSlot(i), found[i] == 'E' ? NewerEngineExport(i) : nullptr);
         }
-    }
-    // Found exactly where the row's version is at most `version`.
-    static std::vector<bool> Reaching(const std::string& version) {
-        std::vector<bool> found;
-        for (std::size_t i = 0; i < NewerEntryPointCount(); ++i)
-            found.push_back(PackedVersion(NewerEntryPointVersion(i)) <= PackedVersion(version));
-        return found;
     }
 };
 
@@ -100,7 +89,7 @@ TEST_F(NewerEntryPointTableTest, EachEngineGetsTheRowsItsVersionReaches) {
         StartFresh();
         Load(version);
         EXPECT_EQ(EngineLastError, "");
-        ExpectSlots(Reaching(version));
+        ExpectSlots(NewerReaching(PackedVersion(version)));
         ExpectErrorIffNullSlot();  // the first table is whole
         EXPECT_TRUE(platform.CallsStartingWith("ShowErrorBox").empty());
     }
@@ -109,16 +98,15 @@ TEST_F(NewerEntryPointTableTest, EachEngineGetsTheRowsItsVersionReaches) {
 TEST_F(NewerEntryPointTableTest, AMissingExportIsNullAndNoFailure) {
     Load("3.0.24", {"libvlc_audio_equalizer_new", "libvlc_renderer_discoverer_list_release"});
     EXPECT_EQ(EngineLastError, "");
-    std::vector<bool> found(NewerEntryPointCount(), true);
-    found[NewerEntryPointIndex("libvlc_audio_equalizer_new")] = false;
-    found[NewerEntryPointIndex("libvlc_renderer_discoverer_list_release")] = false;
+    std::string found = NewerReaching(PackedVersion("3.0.24"), "libvlc_audio_equalizer_new");
+    found.at(NewerEntryPointIndex("libvlc_renderer_discoverer_list_release")) = 'N';
     ExpectSlots(found);
     ExpectErrorIffNullSlot();
     EXPECT_TRUE(platform.CallsStartingWith("ShowErrorBox").empty());
 }
 
 TEST_F(NewerEntryPointTableTest, AFailedLoadLeavesThemAllNull) {
-    const std::vector<bool> none(NewerEntryPointCount(), false);
+    const std::string none(NewerEntryPointCount(), 'N');
     // An entry point of the first table missing, then a version refused.
     Load("3.0.24", {"libvlc_media_new_path"});
     EXPECT_EQ(EngineLastError, "Procedure \"libvlc_media_new_path\" not found!");
@@ -141,9 +129,9 @@ TEST_F(NewerEntryPointTableTest, ResetEmptiesThemWithTheFirstTable) {
     Load("3.0.24");
     ASSERT_EQ(EngineLastError, "");
     ResetEntryPoints(false);  // an engine is loaded: nothing changes
-    ExpectSlots(Reaching("3.0.24"));
+    ExpectSlots(NewerReaching(PackedVersion("3.0.24")));
     ResetEntryPoints(true);
-    ExpectSlots(std::vector<bool>(NewerEntryPointCount(), false));
+    ExpectSlots(std::string(NewerEntryPointCount(), 'N'));
 }
 
 }  // namespace

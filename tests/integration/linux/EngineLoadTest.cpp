@@ -335,15 +335,6 @@ struct NewerCase {
 
 void PrintTo(const NewerCase& c, std::ostream* out) { *out << c.name; }
 
-// E where the row's version is at most `version`, else N; then N at `missing`.
-std::string NewerFound(std::uint32_t version, const char* missing = nullptr) {
-    std::string found;
-    for (std::size_t i = 0; i < NewerEntryPointCount(); ++i)
-        found += test::PackedVersion(NewerEntryPointVersion(i)) <= version ? 'E' : 'N';
-    if (missing != nullptr) found.at(NewerEntryPointIndex(missing)) = 'N';
-    return found;
-}
-
 class NewerEntryPointLoad : public FreshProcess, public testing::WithParamInterface<NewerCase> {};
 
 TEST_P(NewerEntryPointLoad, FillsWhatTheVersionReachesAndTheEngineHas) {
@@ -361,17 +352,17 @@ TEST_P(NewerEntryPointLoad, FillsWhatTheVersionReachesAndTheEngineHas) {
     EXPECT_EQ(EngineLastError, GetParam().error) << "the second table reports nothing";
 }
 
-const std::string NoneFound(NewerFound(0));
+const std::string NoneFound(test::NewerReaching(0));
 
 INSTANTIATE_TEST_SUITE_P(Engines, NewerEntryPointLoad,
                          testing::Values(
                              // The version decides, though every stub exports them all.
                              NewerCase{"V2_1_0", "v2.1.0", "", NoneFound},
-                             NewerCase{"V2_2_0", "v2.2.0", "", NewerFound(0x020200)},
-                             NewerCase{"V3_0_21", "v3.0.21", "", NewerFound(0x030015)},
+                             NewerCase{"V2_2_0", "v2.2.0", "", test::NewerReaching(0x020200)},
+                             NewerCase{"V3_0_21", "v3.0.21", "", test::NewerReaching(0x030015)},
                              // One missing: null, and no failure.
                              NewerCase{"NoEqualizerNew", "no-equalizer-new", "",
-                                       NewerFound(0x030015, "libvlc_audio_equalizer_new")},
+                                       test::NewerReaching(0x030015, "libvlc_audio_equalizer_new")},
                              // A failed load leaves them all null.
                              NewerCase{"FailedLoad", "v3-no-media-new-path",
                                        MissingEntry("libvlc_media_new_path"), NoneFound},

@@ -204,10 +204,7 @@ TEST_F(Handles, LogSinkGetsTheEnginesMessagesFromItsThreads) {
                            ++seen->refused;
                    }).value();
     MediaPlayer player = MediaPlayer::create(MediaOf("clip.mp4")).value();
-    std::atomic<bool> ended{false};
-    auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; });
-    ASSERT_TRUE(player.play());
-    ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+    ASSERT_TRUE(PlayToEnd(player));
     ASSERT_TRUE(player.stop());
     ASSERT_TRUE(sink.remove());
     EXPECT_FALSE(sink.installed());
@@ -276,10 +273,7 @@ TEST_F(Handles, VideoIntoMemoryHasTheClipsFrames) {
                                         Looks(middle + 40 * 4, 0xFF, 0, 0) &&
                                         Looks(middle + 120 * 4, 0, 0, 0xFF);
                      }).value();
-    std::atomic<bool> ended{false};
-    auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; });
-    ASSERT_TRUE(player.play());
-    ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+    ASSERT_TRUE(PlayToEnd(player));
     EXPECT_NEAR(frames.load(), 50, 5);
     EXPECT_EQ(width.load(), 160u);
     EXPECT_TRUE(firstMatches.load());
@@ -348,10 +342,7 @@ TEST_F(Handles, AudioToCallablesInTheChosenFormat) {
         }
     };
     AudioSink sink = AudioSink::install(player, std::move(callbacks)).value();
-    std::atomic<bool> ended{false};
-    auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; });
-    ASSERT_TRUE(player.play());
-    ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+    ASSERT_TRUE(PlayToEnd(player));
     sink = AudioSink();
     ASSERT_GT(heard->rate, 0u);
     EXPECT_NEAR(static_cast<double>(heard->frames) / heard->rate, 2.0, 0.2);

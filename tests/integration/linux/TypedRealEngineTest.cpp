@@ -51,15 +51,12 @@ TEST_F(TypedRealEngine, PlaysAClipWithItsEvents) {
     std::vector<Subscription> subscriptions;
     for (PlayerEvent kind : {PlayerEvent::Opening, PlayerEvent::Playing, PlayerEvent::EndReached})
         subscriptions.push_back(player.on(kind, queue).value());
-    std::atomic<bool> ended{false};
     std::atomic<std::int64_t> lastTime{-1};
-    auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; });
     auto time = player.on(PlayerEvent::TimeChanged,
                           [&](const Event& event) { lastTime = event.time().count(); });
-    ASSERT_TRUE(end && time);
+    ASSERT_TRUE(time);
 
-    ASSERT_TRUE(player.play());
-    ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+    ASSERT_TRUE(PlayToEnd(player));
     EXPECT_EQ(player.mediaStatus(), MediaStatus::EndOfMedia);
     EXPECT_GT(lastTime.load(), 1000);
     std::vector<PlayerEvent> seen;
@@ -173,10 +170,7 @@ TEST_F(TypedRealEngine, TwoAudioTracksWithTheirLanguages) {
 
 TEST_F(TypedRealEngine, PlayedClipHasStats) {
     MediaPlayer player = PlayerOf("clip.mp4");
-    std::atomic<bool> ended{false};
-    auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; });
-    ASSERT_TRUE(end && player.play());
-    ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+    ASSERT_TRUE(PlayToEnd(player));
     const Result<MediaStats> stats = player.media()->stats();
     ASSERT_TRUE(stats) << stats.error().text();
     EXPECT_GT(stats->readBytes, 0);
@@ -222,10 +216,7 @@ TEST_F(TypedRealEngine, PlaysFromCallbacksAndFreesTheInput) {
     {
         const Media media = Media::fromCallbacks(*instance, std::move(input)).value();
         const MediaPlayer player = MediaPlayer::create(media).value();
-        std::atomic<bool> ended{false};
-        auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; }).value();
-        ASSERT_TRUE(player.play());
-        ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+        ASSERT_TRUE(PlayToEnd(player));
         EXPECT_EQ(player.mediaStatus(), MediaStatus::EndOfMedia);
         EXPECT_GE(watched.lock()->opened.load(), 1);
         EXPECT_TRUE(player.stop());
@@ -322,12 +313,9 @@ TEST_F(TypedRealEngine, SubscriptionDestroyedInsideItsCallback) {
 TEST_F(TypedRealEngine, FullQueueCountsWhatItDrops) {
     MediaPlayer player = PlayerOf("clip.mp4");
     EventQueue queue(2);
-    std::atomic<bool> ended{false};
     auto times = player.on(PlayerEvent::TimeChanged, queue);
-    auto end = player.on(PlayerEvent::EndReached, [&] { ended = true; });
-    ASSERT_TRUE(times && end);
-    ASSERT_TRUE(player.play());
-    ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+    ASSERT_TRUE(times);
+    ASSERT_TRUE(PlayToEnd(player));
     EXPECT_EQ(queue.size(), 2u);
     EXPECT_GT(queue.dropped(), 0u);
     EXPECT_EQ(queue.poll()->playerEvent(), PlayerEvent::TimeChanged);

@@ -16,6 +16,7 @@
 
 namespace {
 
+using corvane::test::NewerReaching;
 using corvane::test::RowOf;
 using State = std::map<std::string, std::string>;
 
@@ -99,26 +100,18 @@ TEST(Win32EngineLoad, ResolvesTheVersionGroupsOfEachEngine) {
 // reaches and the DLL exports (every stub exports them all), null after a
 // failed load.
 TEST(Win32EngineLoad, FillsTheSecondTable) {
-    const auto reaching = [](std::uint32_t version, const char* missing = nullptr) {
-        std::string found;
-        for (std::size_t i = 0; i < corvane::NewerEntryPointCount(); ++i) {
-            const char* group = corvane::NewerEntryPointVersion(i);
-            found += corvane::test::PackedVersion(group) <= version ? 'E' : 'N';
-        }
-        if (missing != nullptr) found.at(corvane::NewerEntryPointIndex(missing)) = 'N';
-        return found;
-    };
     struct Case {
         const char* engine;
         std::string error;
         std::string newer;
     };
     const Case cases[] = {
-        {"v2.1.0", "", reaching(0)},
-        {"v2.2.0", "", reaching(0x020200)},
-        {"v3.0.21", "", reaching(0x030015)},
-        {"no-equalizer-new", "", reaching(0x030015, "libvlc_audio_equalizer_new")},
-        {"v3-no-media-new-path", "Procedure \"libvlc_media_new_path\" not found!", reaching(0)},
+        {"v2.1.0", "", NewerReaching(0)},
+        {"v2.2.0", "", NewerReaching(0x020200)},
+        {"v3.0.21", "", NewerReaching(0x030015)},
+        {"no-equalizer-new", "", NewerReaching(0x030015, "libvlc_audio_equalizer_new")},
+        {"v3-no-media-new-path", "Procedure \"libvlc_media_new_path\" not found!",
+         NewerReaching(0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.engine);
