@@ -22,8 +22,6 @@ struct AudioSink::State {
 
 namespace {
 
-thread_local bool insideAudio = false;
-
 // Bytes per sample of the formats a callable may choose; 0 for others.
 std::size_t SampleBytes(std::string_view format) {
     if (format == "U8  ") return 1;
@@ -35,59 +33,67 @@ std::size_t SampleBytes(std::string_view format) {
 
 AudioSink::State* Of(void* data) { return static_cast<AudioSink::State*>(data); }
 
-// The sink's callable `member`; an empty one once the sink is gone (the
-// engine may still report a volume to an output it refused).
-template <class Callable>
-const Callable& Member(void* data, Callable AudioCallbacks::*member) {
-    static const Callable none;
-    return data != nullptr ? Of(data)->callbacks.*member : none;
-}
-
 int Setup(void** data, char* format, unsigned* rate, unsigned* channels) {
     AudioSink::State* state = Of(*data);
     if (state == nullptr || !state->callbacks.format || !state->callbacks.play) return -1;
-    AudioFormat proposed{std::string(format, strnlen(format, 4)), *rate, *channels};
-    const detail::CallbackMark inside(insideAudio);
-    if (!state->callbacks.format(proposed)) return -1;
-    const std::size_t sampleBytes = SampleBytes(proposed.format);
-    if (sampleBytes == 0 || proposed.channels == 0 || proposed.channels > 8) return -1;
-    std::memcpy(format, proposed.format.data(), 4);
-    *rate = proposed.rate;
-    *channels = proposed.channels;
-    state->frameBytes = sampleBytes * proposed.channels;
-    return 0;
+    const detail::EngineCallback inside(state->player.native());
+    return detail::Guarded(CallbackKind::AudioSink, -1, [&] {
+        AudioFormat proposed{std::string(format, strnlen(format, 4)), *rate, *channels};
+        if (!state->callbacks.format(proposed)) return -1;
+        const std::size_t sampleBytes = SampleBytes(proposed.format);
+        if (sampleBytes == 0 || proposed.channels == 0 || proposed.channels > 8) return -1;
+        std::memcpy(format, proposed.format.data(), 4);
+        *rate = proposed.rate;
+        *channels = proposed.channels;
+        state->frameBytes = sampleBytes * proposed.channels;
+        return 0;
+    });
+}
+
+// Runs `call` on the sink of `data`, if it still has one, as one of the
+// player's callbacks.
+template <class Call>
+void OnSink(void* data, Call call) noexcept {
+    const AudioSink::State* state = Of(data);
+    if (state == nullptr) return;
+    const detail::EngineCallback inside(state->player.native());
+    detail::Guarded(CallbackKind::AudioSink, [&] { call(*state); });
 }
 
 void Cleanup(void* data) {
-    const detail::CallbackMark inside(insideAudio);
-    if (AudioSink::State* state = Of(data); state != nullptr && state->callbacks.cleanup)
-        state->callbacks.cleanup();
+    OnSink(data, [](const AudioSink::State& state) {
+        if (state.callbacks.cleanup) state.callbacks.cleanup();
+    });
 }
 
 void Play(void* data, const void* samples, unsigned count, std::int64_t pts) {
-    const AudioSink::State* state = Of(data);
-    if (state == nullptr) return;
-    const detail::CallbackMark inside(insideAudio);
-    state->callbacks.play(std::span<const std::byte>(static_cast<const std::byte*>(samples),
-                                                     count * state->frameBytes),
-                          count, std::chrono::microseconds(pts));
+    OnSink(data, [&](const AudioSink::State& state) {
+        state.callbacks.play(std::span<const std::byte>(static_cast<const std::byte*>(samples),
+                                                        count * state.frameBytes),
+                             count, std::chrono::microseconds(pts));
+    });
 }
 
 // Pause, resume and flush: a time each.
 template <std::function<void(std::chrono::microseconds)> AudioCallbacks::*member>
 void AtTime(void* data, std::int64_t pts) {
-    const detail::CallbackMark inside(insideAudio);
-    if (const auto& callable = Member(data, member)) callable(std::chrono::microseconds(pts));
+    OnSink(data, [pts](const AudioSink::State& state) {
+        if (const auto& callable = state.callbacks.*member)
+            callable(std::chrono::microseconds(pts));
+    });
 }
 
 void Drain(void* data) {
-    const detail::CallbackMark inside(insideAudio);
-    if (const auto& drain = Member(data, &AudioCallbacks::drain)) drain();
+    OnSink(data, [](const AudioSink::State& state) {
+        if (state.callbacks.drain) state.callbacks.drain();
+    });
 }
 
+// The engine may still report a volume to an output whose sink is gone.
 void Volume(void* data, float volume, bool muted) {
-    const detail::CallbackMark inside(insideAudio);
-    if (const auto& callable = Member(data, &AudioCallbacks::volume)) callable(volume, muted);
+    OnSink(data, [&](const AudioSink::State& state) {
+        if (state.callbacks.volume) state.callbacks.volume(volume, muted);
+    });
 }
 
 void Attach(libvlc_media_player_t* player, AudioSink::State* state) {
@@ -125,10 +131,11 @@ AudioSink& AudioSink::operator=(AudioSink&& other) noexcept {
 AudioSink::~AudioSink() { Release(); }
 
 void AudioSink::Release() noexcept {
-    // The stop would wait for the callback or callable it is called from.
-    detail::EndOutsideCallbacks(
-        state_, insideAudio || (state_ != nullptr && InsideCallbackOf(state_->player.native())),
-        Detach);
+    // The stop would wait for the player's thread that this one may be.
+    if (state_ == nullptr) return;
+    const MediaPlayer& player = state_->player;
+    detail::EndOutsideCallbacks(state_, InsideCallbackOf(player.native()),
+                                player.instance().native(), Detach);
 }
 
 }  // namespace corvane

@@ -1,35 +1,90 @@
 // Private to the binding: what the handles with engine callbacks of their
-// own (log, video, audio, dialogs, renderers) share about the engine's threads.
+// own (log, video, audio, dialogs, media input) share about the engine's
+// threads, and the one way every trampoline calls a program's callable.
 #pragma once
 
+#include "Dispatcher.h"
+
+#include <corvane/CallbackExceptions.h>
+#include <corvane/libvlc_types.h>
+
 #include <memory>
-#include <thread>
 #include <utility>
 
 namespace corvane::detail {
 
-// Marks this thread as inside one kind of engine callback (`flag`, a
-// thread_local of that kind) while it lives.
-class CallbackMark {
+// Sets the sender of the engine callback this thread runs (null: none) and
+// returns the one before; CurrentCallbackSender() reads it.
+const void* MarkCallbackSender(const void* sender) noexcept;
+
+// Marks this thread, while it lives, as inside an engine callback raised by
+// `sender`: a player, or AnyPlayerSender for the callbacks that any player's
+// thread may run (log, dialogs, media input). The calls that would wait for
+// that thread answer InsideCallback there.
+class EngineCallback {
 public:
-    explicit CallbackMark(bool& flag) noexcept : flag_(flag), outer_(std::exchange(flag, true)) {}
-    CallbackMark(const CallbackMark&) = delete;
-    CallbackMark& operator=(const CallbackMark&) = delete;
-    ~CallbackMark() { flag_ = outer_; }
+    explicit EngineCallback(const void* sender) noexcept : outer_(MarkCallbackSender(sender)) {}
+    EngineCallback(const EngineCallback&) = delete;
+    EngineCallback& operator=(const EngineCallback&) = delete;
+    ~EngineCallback() { MarkCallbackSender(outer_); }
+
+private:
+    const void* outer_;
+};
+
+// Marks this thread as inside one kind of engine callback (`flag`, a
+// thread_local of that kind) while it lives: for the calls that take a lock
+// the engine holds around that kind only.
+class KindMark {
+public:
+    explicit KindMark(bool& flag) noexcept : flag_(flag), outer_(std::exchange(flag, true)) {}
+    KindMark(const KindMark&) = delete;
+    KindMark& operator=(const KindMark&) = delete;
+    ~KindMark() { flag_ = outer_; }
 
 private:
     bool& flag_;
     bool outer_;
 };
 
-// Ends `state` with `end(state)`, which waits for the engine's callbacks:
-// here, or on a helper thread when this thread runs one of them (`inside`).
-// Either way `state` is empty afterwards.
+// Hands the exception being caught to the program's hook.
+void ReportCallbackException(CallbackKind kind) noexcept;
+
+// Calls `callable`; an exception goes to the hook instead of into the engine.
+template <class F>
+void Guarded(CallbackKind kind, F&& callable) noexcept {
+    try {
+        callable();
+    } catch (...) {
+        ReportCallbackException(kind);
+    }
+}
+
+// What `callable` returns; `neutral` when it throws (the exception goes to
+// the hook).
+template <class R, class F>
+R Guarded(CallbackKind kind, R neutral, F&& callable) noexcept {
+    try {
+        return callable();
+    } catch (...) {
+        ReportCallbackException(kind);
+        return neutral;
+    }
+}
+
+// Ends `state` with `end(state)`, which waits for the engine's threads: here,
+// or, when this thread runs one of the callbacks it would wait for
+// (`inside`), on the dispatcher of `instance`. Either way `state` is empty
+// afterwards.
 template <class State, class End>
-void EndOutsideCallbacks(std::shared_ptr<State>& state, bool inside, End end) noexcept {
+void EndOutsideCallbacks(std::shared_ptr<State>& state, bool inside, libvlc_instance_t* instance,
+                         End end) noexcept {
     if (state == nullptr) return;
-    if (inside) std::thread([state = std::move(state), end] { end(state); }).detach();
-    else end(std::exchange(state, nullptr));
+    if (!inside) {
+        end(std::exchange(state, nullptr));
+        return;
+    }
+    Dispatcher::Of(instance)->Post([state = std::move(state), end] { end(state); });
 }
 
 }  // namespace corvane::detail

@@ -136,6 +136,14 @@ namespace {
 
 DialogHandler::State& Of(void* data) { return *static_cast<DialogHandler::State*>(data); }
 
+// Runs `call` as a dialog callback, which any player's thread may run.
+template <class Call>
+void AsDialogCallback(Call call) noexcept {
+    const detail::KindMark insideThisKind(insideDialog);
+    const detail::EngineCallback inside(&AnyPlayerSender);
+    detail::Guarded(CallbackKind::Dialog, call);
+}
+
 // The handler each instance's dialogs go to now. Made on first use and never
 // destroyed, so that a handler released by a late exit handler still finds it.
 struct Installed {
@@ -144,63 +152,70 @@ struct Installed {
 };
 
 void DisplayError(void* data, const char* title, const char* text) {
-    const detail::CallbackMark inside(insideDialog);
-    if (const auto& error = Of(data).callbacks.error)
-        error(detail::Text(title), detail::Text(text));
+    AsDialogCallback([&] {
+        if (const auto& error = Of(data).callbacks.error)
+            error(detail::Text(title), detail::Text(text));
+    });
 }
 
 void DisplayLogin(void* data, libvlc_dialog_id* id, const char* title, const char* text,
                   const char* user, bool askStore) {
-    const detail::CallbackMark inside(insideDialog);
-    Dialog dialog = Of(data).Opened(id, false);
-    if (const auto& login = Of(data).callbacks.login)
-        login(std::move(dialog),
-              LoginRequest{detail::Text(title), detail::Text(text), detail::Text(user), askStore});
+    AsDialogCallback([&] {
+        Dialog dialog = Of(data).Opened(id, false);
+        if (const auto& login = Of(data).callbacks.login)
+            login(std::move(dialog), LoginRequest{detail::Text(title), detail::Text(text),
+                                                  detail::Text(user), askStore});
+    });
 }
 
 void DisplayQuestion(void* data, libvlc_dialog_id* id, const char* title, const char* text,
                      libvlc_dialog_question_type type, const char* cancel, const char* action1,
                      const char* action2) {
-    const detail::CallbackMark inside(insideDialog);
-    Dialog dialog = Of(data).Opened(id, false);
-    if (const auto& question = Of(data).callbacks.question)
-        question(std::move(dialog),
-                 QuestionRequest{detail::Text(title), detail::Text(text),
-                                 static_cast<QuestionSeverity>(type), detail::Text(cancel),
-                                 detail::Text(action1), detail::Text(action2)});
+    AsDialogCallback([&] {
+        Dialog dialog = Of(data).Opened(id, false);
+        if (const auto& question = Of(data).callbacks.question)
+            question(std::move(dialog),
+                     QuestionRequest{detail::Text(title), detail::Text(text),
+                                     static_cast<QuestionSeverity>(type), detail::Text(cancel),
+                                     detail::Text(action1), detail::Text(action2)});
+    });
 }
 
 void DisplayProgress(void* data, libvlc_dialog_id* id, const char* title, const char* text,
                      bool indeterminate, float position, const char* cancel) {
-    const detail::CallbackMark inside(insideDialog);
-    // Without a callable a progress dialog just runs until the engine ends it.
-    Dialog dialog = Of(data).Opened(id, true);
-    if (const auto& progress = Of(data).callbacks.progress)
-        progress(std::move(dialog), ProgressRequest{detail::Text(title), detail::Text(text),
-                                                    indeterminate, position, detail::Text(cancel)});
+    AsDialogCallback([&] {
+        // Without a callable a progress dialog just runs until the engine ends it.
+        Dialog dialog = Of(data).Opened(id, true);
+        if (const auto& progress = Of(data).callbacks.progress)
+            progress(std::move(dialog),
+                     ProgressRequest{detail::Text(title), detail::Text(text), indeterminate,
+                                     position, detail::Text(cancel)});
+    });
 }
 
 void Cancel(void* data, libvlc_dialog_id* id) {
-    const detail::CallbackMark inside(insideDialog);
-    const std::shared_ptr<Dialog::State> dialog = Of(data).Find(id);
-    if (dialog == nullptr) {
-        // Its Dialog is gone (a progress dialog's): the engine still wants
-        // it dismissed.
-        NewerEntryPoints.libvlc_dialog_dismiss(id);
-        return;
-    }
-    (void)dialog->Close("libvlc_dialog_dismiss", [](libvlc_dialog_id* engine) {
-        return NewerEntryPoints.libvlc_dialog_dismiss(engine);
+    AsDialogCallback([&] {
+        const std::shared_ptr<Dialog::State> dialog = Of(data).Find(id);
+        if (dialog == nullptr) {
+            // Its Dialog is gone (a progress dialog's): the engine still wants
+            // it dismissed.
+            NewerEntryPoints.libvlc_dialog_dismiss(id);
+            return;
+        }
+        (void)dialog->Close("libvlc_dialog_dismiss", [](libvlc_dialog_id* engine) {
+            return NewerEntryPoints.libvlc_dialog_dismiss(engine);
+        });
+        if (const auto& withdrawn = Of(data).callbacks.withdrawn) withdrawn(dialog.get());
     });
-    if (const auto& withdrawn = Of(data).callbacks.withdrawn) withdrawn(dialog.get());
 }
 
 void UpdateProgress(void* data, libvlc_dialog_id* id, float position, const char* text) {
-    const detail::CallbackMark inside(insideDialog);
-    const std::shared_ptr<Dialog::State> dialog = Of(data).Find(id);
-    if (dialog == nullptr) return;
-    if (const auto& progressed = Of(data).callbacks.progressed)
-        progressed(dialog.get(), position, detail::Text(text));
+    AsDialogCallback([&] {
+        const std::shared_ptr<Dialog::State> dialog = Of(data).Find(id);
+        if (dialog == nullptr) return;
+        if (const auto& progressed = Of(data).callbacks.progressed)
+            progressed(dialog.get(), position, detail::Text(text));
+    });
 }
 
 // The instance's dialogs stop going to `state`, if they still do. The
@@ -245,7 +260,8 @@ DialogHandler::~DialogHandler() { Release(); }
 
 void DialogHandler::Release() noexcept {
     // Inside a dialog callback the engine would wait for that very callback.
-    detail::EndOutsideCallbacks(state_, insideDialog, Uninstall);
+    if (state_ == nullptr) return;
+    detail::EndOutsideCallbacks(state_, insideDialog, state_->instance.native(), Uninstall);
 }
 
 }  // namespace corvane

@@ -50,10 +50,8 @@ std::string Formatted(const char* format, std::va_list args) {
     return std::string(text.data(), static_cast<std::size_t>(length));
 }
 
-void Trampoline(void* data, int level, const libvlc_log_t* context, const char* format,
-                std::va_list args) {
-    auto* state = static_cast<LogSink::State*>(data);
-    if (state->cancelled.load(std::memory_order_acquire)) return;
+void Deliver(LogSink::State* state, int level, const libvlc_log_t* context, const char* format,
+             std::va_list args) {
     LogMessage message;
     message.level = static_cast<LogLevel>(level);
     message.text = Formatted(format, args);
@@ -70,8 +68,16 @@ void Trampoline(void* data, int level, const libvlc_log_t* context, const char* 
     const std::lock_guard<std::mutex> guard(state->delivering);
     // Removed while this message waited for the one before.
     if (state->cancelled.load(std::memory_order_acquire)) return;
-    const detail::CallbackMark inside(insideLog);
+    const detail::KindMark insideThisLog(insideLog);
+    const detail::EngineCallback inside(&AnyPlayerSender);
     state->handler->Deliver(message);
+}
+
+void Trampoline(void* data, int level, const libvlc_log_t* context, const char* format,
+                std::va_list args) noexcept {
+    auto* state = static_cast<LogSink::State*>(data);
+    if (state->cancelled.load(std::memory_order_acquire)) return;
+    detail::Guarded(CallbackKind::Log, [&] { Deliver(state, level, context, format, args); });
 }
 
 // Stops the instance's log if it still goes to `state`; the engine's unset
@@ -121,8 +127,9 @@ LogSink::~LogSink() { Release(); }
 void LogSink::Release() noexcept {
     // Inside the log the engine's unset would wait for this very message;
     // nothing more is delivered meanwhile (cancelled).
-    if (insideLog && state_ != nullptr) state_->cancelled.store(true, std::memory_order_release);
-    detail::EndOutsideCallbacks(state_, insideLog, Uninstall);
+    if (state_ == nullptr) return;
+    if (insideLog) state_->cancelled.store(true, std::memory_order_release);
+    detail::EndOutsideCallbacks(state_, insideLog, state_->instance.native(), Uninstall);
 }
 
 }  // namespace corvane

@@ -1,6 +1,8 @@
+#include "CallbackThreads.h"
 #include "EngineStrings.h"
 
 #include <corvane/EntryPointGate.h>
+#include <corvane/Events.h>
 #include <corvane/Media.h>
 #include <corvane/System.h>
 
@@ -30,16 +32,32 @@ struct InputHolder {
 
 MediaInput& InputOf(void* opaque) { return *static_cast<InputHolder*>(opaque)->input; }
 
+// Runs `call` on the input as one of the callbacks that the thread of any
+// player playing the media may run; `failed` when the input threw.
+template <class R, class Call>
+R AsInputCallback(R failed, Call call) noexcept {
+    const detail::EngineCallback inside(&AnyPlayerSender);
+    return detail::Guarded(CallbackKind::MediaInput, failed, call);
+}
+
 int OpenInput(void* opaque, void** data, std::uint64_t* size) {
     *data = opaque;
     *size = 0;
-    return InputOf(opaque).open(*size) ? 0 : -1;
+    return AsInputCallback(-1, [&] { return InputOf(opaque).open(*size) ? 0 : -1; });
 }
 std::ptrdiff_t ReadInput(void* opaque, unsigned char* buffer, std::size_t length) {
-    return InputOf(opaque).read(buffer, length);
+    return AsInputCallback(std::ptrdiff_t{-1},
+                           [&] { return InputOf(opaque).read(buffer, length); });
 }
-int SeekInput(void* opaque, std::uint64_t offset) { return InputOf(opaque).seek(offset) ? 0 : -1; }
-void CloseInput(void* opaque) { InputOf(opaque).close(); }
+int SeekInput(void* opaque, std::uint64_t offset) {
+    return AsInputCallback(-1, [&] { return InputOf(opaque).seek(offset) ? 0 : -1; });
+}
+void CloseInput(void* opaque) {
+    AsInputCallback(0, [&] {
+        InputOf(opaque).close();
+        return 0;
+    });
+}
 
 // The media is being freed: nothing calls the input any more.
 void FreeInput(const libvlc_event_t*, void* holder) { delete static_cast<InputHolder*>(holder); }

@@ -11,7 +11,6 @@ Result<MediaList> MediaList::Create(const Instance& instance) {
 }
 
 Result<std::optional<Media>> MediaList::ListMedia() const {
-    if (InsideCallbackOf(list_)) return Unexpected{InsideCallbackError("libvlc_media_list_media")};
     // A new reference, which the Media takes over.
     libvlc_media_t* media = EntryPoints.libvlc_media_list_media(list_);
     if (media == nullptr) return std::optional<Media>();

@@ -1,9 +1,10 @@
 // The list player's shared life: the engine's list player, the player it was
 // given at the start and the list set last.
+#include "Dispatcher.h"
+
 #include <corvane/MediaListPlayer.h>
 
 #include <mutex>
-#include <thread>
 
 namespace corvane {
 
@@ -28,12 +29,15 @@ struct ListPlayerLife {
 
 namespace {
 
-// The last reference going inside a callback of the list player or of its
-// player: the engine's release would wait for it, so a helper thread releases.
+// The last reference going inside a callback that its player's threads run
+// (the player's sinks'): the engine's release would wait for that very
+// thread, so the instance's dispatcher releases.
 void ReleaseLife(detail::ListPlayerLife* life) {
-    if (InsideCallbackOf(life->listPlayer) || InsideCallbackOf(life->player.native()))
-        std::thread([life] { delete life; }).detach();
-    else delete life;
+    if (!InsideCallbackOf(life->player.native())) {
+        delete life;
+        return;
+    }
+    detail::Dispatcher::Of(life->player.instance().native())->Post([life] { delete life; });
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The player's shared life: its one engine reference, its instance, and the
 // media status that its own listeners work out from the engine's events.
+#include "Dispatcher.h"
 #include "EngineStrings.h"
+#include "EventAttach.h"
 
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointGate.h>
 #include <corvane/MediaPlayer.h>
 
 #include <atomic>
-#include <thread>
 
 namespace corvane {
 
@@ -33,8 +34,8 @@ struct PlayerLife {
     std::vector<Subscription> watches;    // the listeners behind `status`
 };
 
-// The events the media status follows, attached before any of the user's so
-// that a user's EndReached callback sees the status it leads to.
+// The events the media status follows, in place on the engine's thread, so
+// that the status is known before any callable of the user's runs.
 void PlayerLife::Watch() {
     if (EngineVersion < EventNumbersSince) return;
     libvlc_event_manager_t* events = EntryPoints.libvlc_media_player_event_manager(player);
@@ -42,9 +43,8 @@ void PlayerLife::Watch() {
         const auto seen = [this](const Event& event) { Seen(event); };
         auto listener = std::make_unique<CallableListener<decltype(seen)>>(seen);
         listener->events = events;
-        listener->sender = player;
         listener->type = static_cast<int>(kind);
-        if (Result<Subscription> attached = AttachListener(std::move(listener)))
+        if (Result<Subscription> attached = AttachInPlace(std::move(listener)))
             watches.push_back(std::move(*attached));
     };
     for (PlayerEvent kind :
@@ -87,11 +87,15 @@ void PlayerLife::Seen(const Event& event) noexcept {
 
 namespace {
 
-// The last reference going inside one of the player's own callbacks: the
-// engine's release would wait for that callback, so a helper thread releases.
+// The last reference going inside a callback that the player's threads run
+// (its sinks'): the engine's release would wait for that very thread, so the
+// instance's dispatcher releases.
 void ReleaseLife(detail::PlayerLife* life) {
-    if (InsideCallbackOf(life->player)) std::thread([life] { delete life; }).detach();
-    else delete life;
+    if (!InsideCallbackOf(life->player)) {
+        delete life;
+        return;
+    }
+    detail::Dispatcher::Of(life->instance.native())->Post([life] { delete life; });
 }
 
 }  // namespace
@@ -123,6 +127,8 @@ void MediaPlayer::MediaSet() const noexcept {
 }
 
 MediaStatus MediaPlayer::mediaStatus() const noexcept { return life_->status; }
+
+const Instance& MediaPlayer::instance() const noexcept { return life_->instance; }
 
 std::optional<Media> MediaPlayer::media() const {
     // A new reference, which the Media takes over.

@@ -111,13 +111,15 @@ Result<void> RendererDiscoverer::Start() const {
 }
 
 Result<void> RendererDiscoverer::Stop() const {
-    if (InsideCallbackOf(native()))
-        return Unexpected{InsideCallbackError("libvlc_renderer_discoverer_stop")};
     NewerEntryPoints.libvlc_renderer_discoverer_stop(native());
     return {};
 }
 
 std::shared_ptr<void> RendererDiscoverer::Life() const { return state_; }
+
+libvlc_instance_t* RendererDiscoverer::EngineInstance() const noexcept {
+    return state_ != nullptr ? state_->instance.native() : nullptr;
+}
 
 RendererDiscoverer& RendererDiscoverer::operator=(RendererDiscoverer&& other) noexcept {
     if (this != &other) {
@@ -130,8 +132,8 @@ RendererDiscoverer& RendererDiscoverer::operator=(RendererDiscoverer&& other) no
 RendererDiscoverer::~RendererDiscoverer() { Release(); }
 
 void RendererDiscoverer::Release() noexcept {
-    // Inside its own callback the stop would wait for that callback.
-    detail::EndOutsideCallbacks(state_, state_ != nullptr && InsideCallbackOf(state_->discoverer),
+    // Inside an engine callback the stop could wait for the thread running it.
+    detail::EndOutsideCallbacks(state_, CurrentCallbackSender() != nullptr, EngineInstance(),
                                 [](const std::shared_ptr<State>& state) {
                                     NewerEntryPoints.libvlc_renderer_discoverer_stop(
                                         state->discoverer);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -19,11 +20,16 @@ struct VideoSink::State {
         : player(std::move(owner)), callbacks(std::move(given)) {}
     const MediaPlayer player;
     const VideoCallbacks callbacks;
+    // The format taken, and a picture of it for a lock callable that threw:
+    // the engine decodes into it, and it is never displayed.
+    VideoFormat format;
+    std::mutex spareLock;
+    std::vector<std::vector<std::byte>> spare;
 };
 
 namespace {
 
-thread_local bool insideVideo = false;
+using detail::Guarded;
 
 // What a player's video goes to once its sink is gone: nothing, so that
 // the engine refuses the format and never locks a picture.
@@ -31,43 +37,66 @@ VideoSink::State* const NoSink = nullptr;
 
 unsigned Format(void** opaque, char* chroma, unsigned* width, unsigned* height, unsigned* pitches,
                 unsigned* lines) {
-    const auto* state = static_cast<const VideoSink::State*>(*opaque);
+    auto* state = static_cast<VideoSink::State*>(*opaque);
     if (state == nullptr || !state->callbacks.format || !state->callbacks.lock) return 0;
-    VideoFormat format{std::string(chroma, strnlen(chroma, 4)), *width, *height, {}, {}};
-    const detail::CallbackMark inside(insideVideo);
-    const unsigned buffers = state->callbacks.format(format);
-    if (buffers == 0 || format.chroma.size() != 4) return 0;
-    std::memcpy(chroma, format.chroma.data(), 4);
-    *width = format.width;
-    *height = format.height;
-    std::copy(format.pitches.begin(), format.pitches.end(), pitches);
-    std::copy(format.lines.begin(), format.lines.end(), lines);
-    return buffers;
+    const detail::EngineCallback inside(state->player.native());
+    return Guarded(CallbackKind::VideoSink, 0u, [&] {
+        VideoFormat format{std::string(chroma, strnlen(chroma, 4)), *width, *height, {}, {}};
+        const unsigned buffers = state->callbacks.format(format);
+        if (buffers == 0 || format.chroma.size() != 4) return 0u;
+        std::memcpy(chroma, format.chroma.data(), 4);
+        *width = format.width;
+        *height = format.height;
+        std::copy(format.pitches.begin(), format.pitches.end(), pitches);
+        std::copy(format.lines.begin(), format.lines.end(), lines);
+        state->format = std::move(format);
+        return buffers;
+    });
 }
 
 void Cleanup(void* opaque) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
-    const detail::CallbackMark inside(insideVideo);
-    if (state != nullptr && state->callbacks.cleanup) state->callbacks.cleanup();
+    if (state == nullptr || !state->callbacks.cleanup) return;
+    const detail::EngineCallback inside(state->player.native());
+    Guarded(CallbackKind::VideoSink, [&] { state->callbacks.cleanup(); });
+}
+
+// The spare picture, made on its first use; its id is the state itself.
+void* Spare(VideoSink::State& state, void** planes) {
+    const std::lock_guard<std::mutex> guard(state.spareLock);
+    if (state.spare.empty())
+        for (std::size_t plane = 0; plane < state.format.pitches.size(); ++plane)
+            state.spare.emplace_back(std::size_t{state.format.pitches[plane]} *
+                                     state.format.lines[plane]);
+    for (std::size_t plane = 0; plane < state.spare.size(); ++plane)
+        planes[plane] = state.spare[plane].data();
+    return &state;
 }
 
 void* Lock(void* opaque, void** planes) {
-    const auto* state = static_cast<const VideoSink::State*>(opaque);
-    const detail::CallbackMark inside(insideVideo);
-    return state->callbacks.lock(std::span<void*, 3>(planes, 3));
+    auto* state = static_cast<VideoSink::State*>(opaque);
+    const detail::EngineCallback inside(state->player.native());
+    try {
+        return state->callbacks.lock(std::span<void*, 3>(planes, 3));
+    } catch (...) {
+        detail::ReportCallbackException(CallbackKind::VideoSink);
+        return Spare(*state, planes);
+    }
 }
 
 void Unlock(void* opaque, void* picture, void* const* planes) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
-    const detail::CallbackMark inside(insideVideo);
-    if (state != nullptr && state->callbacks.unlock)
-        state->callbacks.unlock(picture, std::span<void* const, 3>(planes, 3));
+    if (state == nullptr || picture == state || !state->callbacks.unlock) return;
+    const detail::EngineCallback inside(state->player.native());
+    Guarded(CallbackKind::VideoSink,
+            [&] { state->callbacks.unlock(picture, std::span<void* const, 3>(planes, 3)); });
 }
 
 void Display(void* opaque, void* picture) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
-    const detail::CallbackMark inside(insideVideo);
-    if (state != nullptr && state->callbacks.display) state->callbacks.display(picture);
+    if (state == nullptr || picture == state || !state->callbacks.display) return;
+    const detail::EngineCallback inside(state->player.native());
+    Guarded(CallbackKind::VideoSink, [&] { state->callbacks.display(picture); });
 }
 
 void Attach(libvlc_media_player_t* player, VideoSink::State* state) {
@@ -165,10 +194,11 @@ VideoSink& VideoSink::operator=(VideoSink&& other) noexcept {
 VideoSink::~VideoSink() { Release(); }
 
 void VideoSink::Release() noexcept {
-    // The stop would wait for the callback or callable it is called from.
-    detail::EndOutsideCallbacks(
-        state_, insideVideo || (state_ != nullptr && InsideCallbackOf(state_->player.native())),
-        Detach);
+    // The stop would wait for the player's thread that this one may be.
+    if (state_ == nullptr) return;
+    const MediaPlayer& player = state_->player;
+    detail::EndOutsideCallbacks(state_, InsideCallbackOf(player.native()),
+                                player.instance().native(), Detach);
 }
 
 }  // namespace corvane

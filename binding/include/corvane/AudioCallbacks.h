@@ -4,8 +4,13 @@
 /// callables), installed on a MediaPlayer by a corvane::AudioSink.
 ///
 /// Threads: the engine calls every one of them on its audio output thread,
-/// one at a time. None of them may wait for the player (stop it, release it,
-/// set its media): the engine waits for them.
+/// one at a time, and waits for them: there the player's calls that would
+/// wait for its threads, stop() and setMedia(), answer
+/// ErrorCode::InsideCallback at once; every other call is allowed. Dropping
+/// the sink or the player's last handle there leaves the stop or the release
+/// to the instance's dispatcher (Events.h). An exception that leaves one of
+/// them goes to the hook of CallbackExceptions.h: a format that threw is
+/// refused (no audio), the others count as done.
 #pragma once
 
 #include <corvane/LanguageVersion.h>
@@ -59,8 +64,8 @@ struct AudioCallbacks {
 
 /// The audio of one MediaPlayer, handed to callables while the sink lives
 /// instead of a sound device. Move-only. As with VideoSink, destroying it
-/// stops the player first (on a helper thread inside the player's callbacks
-/// or these callables) and leaves the player refusing audio output until
+/// stops the player first (on the instance's dispatcher inside these
+/// callables) and leaves the player refusing audio output until
 /// another sink is set.
 class AudioSink {
 public:

@@ -115,7 +115,12 @@ private:
 /// What a DialogHandler calls, each on the engine thread that asks. Each
 /// request callable gets the Dialog to answer now or keep and answer later
 /// from another thread. Empty callables: requests are dismissed, the rest
-/// ignored. The callables must not wait for the engine.
+/// ignored. The engine waits for the callables, on any of its threads:
+/// there the calls that wait for a player's threads (stop(), setMedia())
+/// answer ErrorCode::InsideCallback, and a handler destroyed there is
+/// removed by the instance's dispatcher. An exception that leaves a callable
+/// goes to the hook of CallbackExceptions.h; a login or question it was
+/// given and did not keep is dismissed.
 struct DialogCallbacks {
     /// An error to show; nothing to answer.
     std::function<void(const std::string& title, const std::string& text)> error;

@@ -6,6 +6,7 @@
 /// - Media.h: corvane::Media, a file or a location
 /// - MediaPlayer.h: corvane::MediaPlayer
 /// - Events.h: events, subscriptions, corvane::EventQueue, the threading rules
+/// - CallbackExceptions.h: what becomes of an exception a program's callable throws
 /// - MediaList.h: corvane::MediaList, its items only through its lock guard
 /// - MediaListPlayer.h: corvane::MediaListPlayer, a list played item by item
 /// - LogSink.h: corvane::LogSink, the engine's log to a callable
@@ -26,6 +27,7 @@
 #include <corvane/LanguageVersion.h>
 
 #include <corvane/AudioCallbacks.h>
+#include <corvane/CallbackExceptions.h>
 #include <corvane/DialogHandler.h>
 #include <corvane/EngineLoader.h>
 #include <corvane/Equalizer.h>

@@ -3,17 +3,23 @@
 /// a copy of each in corvane::Event), RAII subscriptions and a bounded
 /// corvane::EventQueue drained on the caller's own thread.
 ///
-/// Threads: a subscribed callable runs on the engine thread that raised the
-/// event, while the engine waits for it. It may read the event, set flags,
-/// push to its own queues and read the player's state; it must not throw and
-/// must not wait for the engine. The calls that would wait for the very
-/// callback they are made from (MediaPlayer::stop(), MediaPlayer::setMedia())
-/// answer ErrorCode::InsideCallback there instead of hanging. Programs with a
-/// thread of their own (a GUI) subscribe an EventQueue and drain it there.
+/// Threads: a subscribed callable runs on a thread of the binding's own, one
+/// per Instance (the dispatcher), never on the engine's thread that raised the
+/// event. So every call of the typed layer is allowed inside it, stop(),
+/// setMedia() and dropping the last handle of the player included. The
+/// engine raised the event before the callable runs: by then the state may
+/// have moved on (a TimeChanged's time is the one it had, player.time() the
+/// one it has now). The callables of one Instance run one at a time, in the
+/// order the engine raised their events; a slow one delays the others. An
+/// exception that leaves a callable goes to the hook of
+/// CallbackExceptions.h. The engine's synchronous callbacks (sinks, log,
+/// dialogs, media input) still run on the engine's threads: see their
+/// headers for what they may call.
 #pragma once
 
 #include <corvane/LanguageVersion.h>
 
+#include <corvane/CallbackExceptions.h>
 #include <corvane/Export.h>
 #include <corvane/Result.h>
 #include <corvane/Values.h>
@@ -86,13 +92,14 @@ static_assert(static_cast<int>(MediaEvent::ParsedChanged) == libvlc_MediaParsedC
 static_assert(static_cast<int>(MediaEvent::SubItemTreeAdded) == libvlc_MediaSubItemTreeAdded);
 /// @endcond
 
-/// One event, copied out of the engine's record. The numbers stay valid
-/// after the callback; what the record points to (a new media, a file name)
-/// only while the callback runs: native() gives the record's copy.
+/// One event, copied out of the engine's record together with what the
+/// record points to (a media or renderer it names, held; a file or device
+/// name, copied), so that it stays valid after the engine's callback: as long
+/// as this Event or a copy of it lives. Copies share what they hold.
 class Event {
 public:
-    /// A copy of the engine's record.
-    explicit Event(const libvlc_event_t& record) noexcept : record_(record) {}
+    /// A copy of the engine's record and of what it points to.
+    CORVANE_EXPORT explicit Event(const libvlc_event_t& record);
 
     /// The event's number (a libvlc_event_e).
     int type() const noexcept { return record_.type; }
@@ -130,11 +137,14 @@ public:
     }
     /// ESAdded, ESDeleted, ESSelected: the stream's id.
     int trackId() const noexcept { return record_.u.media_player_es_changed.i_id; }
-    /// The copied record.
+    /// The copied record; what it points to lives as long as this Event. A
+    /// media's Freed event names no media (null): it is gone.
     const libvlc_event_t& native() const noexcept { return record_; }
 
 private:
+    struct Held;
     libvlc_event_t record_;
+    std::shared_ptr<const Held> held_;  // null when the record points to nothing
 };
 
 class Subscription;
@@ -149,12 +159,12 @@ public:
     EventListener(const EventListener&) = delete;
     EventListener& operator=(const EventListener&) = delete;
     virtual ~EventListener();
-    /// Runs the callable for `record`, on the engine's thread.
-    virtual void deliver(const libvlc_event_t& record) = 0;
+    /// Runs the callable for `event`, on the instance's dispatcher.
+    virtual void deliver(const Event& event) = 0;
 
     std::shared_ptr<void> keepAlive;           ///< the sender's life: it outlives the attachment
     libvlc_event_manager_t* events = nullptr;  ///< the sender's event manager
-    const void* sender = nullptr;              ///< the sender, as InsideCallbackOf() knows it
+    libvlc_instance_t* instance = nullptr;     ///< whose dispatcher runs the callable
     int type = 0;                              ///< the event attached to
     std::atomic<bool> cancelled{false};        ///< set once detached: deliver nothing more
 };
@@ -167,16 +177,18 @@ CORVANE_EXPORT Result<Subscription> AttachListener(std::unique_ptr<EventListener
 /// A listener that queues a copy of each event into `queue`.
 CORVANE_EXPORT std::unique_ptr<EventListener> QueueListener(const EventQueue& queue);
 
-/// The sender (EventListener::sender) of the engine callback that this
-/// thread runs now; null outside callbacks.
+/// The player whose synchronous engine callback (a video or audio sink's)
+/// this thread runs now; &AnyPlayerSender inside the log, a dialog or a
+/// media input, which any player's thread may run; null elsewhere, event
+/// callables included.
 CORVANE_EXPORT const void* CurrentCallbackSender() noexcept;
 
-/// The sender of a media's events: the engine raises them on the thread of
-/// whichever player plays the media, so InsideCallbackOf() counts them as
-/// every player's.
+/// The sender of the engine callbacks that any player's thread may run.
 CORVANE_EXPORT extern const char AnyPlayerSender;
 
-/// Whether this thread runs a callback that `player` (or a media) raised.
+/// Whether this thread runs an engine callback that `player`'s threads may
+/// run: there the calls that wait for those threads (stop(), setMedia())
+/// answer InsideCallback.
 inline bool InsideCallbackOf(const void* player) noexcept {
     const void* sender = CurrentCallbackSender();
     return sender != nullptr && (sender == player || sender == &AnyPlayerSender);
@@ -201,8 +213,8 @@ template <class F>
 class CallableListener final : public EventListener {
 public:
     explicit CallableListener(F callable) : callable_(std::move(callable)) {}
-    void deliver(const libvlc_event_t& record) override {
-        if constexpr (std::is_invocable_v<F&, const Event&>) callable_(Event(record));
+    void deliver(const Event& event) override {
+        if constexpr (std::is_invocable_v<F&, const Event&>) callable_(event);
         else callable_();
     }
 
@@ -212,14 +224,18 @@ private:
 
 }  // namespace detail
 
+namespace detail {
+/// A listener as the engine holds it: see Events.cpp.
+struct Attachment;
+}  // namespace detail
+
 /// An attachment of a callable to an engine event, ended by its destructor
 /// (or detach()). Move-only.
 ///
 /// Destroying it from another thread while its callable runs waits until the
-/// callable returns; destroying it from inside its own callable (or another
-/// of the same sender) stops further calls at once and leaves the engine's
-/// detach to a helper thread. After the destructor the callable is never
-/// called again. It keeps its sender alive.
+/// callable returns; destroying it from inside its own callable does not
+/// wait. After the destructor the callable is never called again (events
+/// already raised included). It keeps its sender alive.
 class CORVANE_EXPORT Subscription {
 public:
     /// Attached to nothing.
@@ -234,25 +250,26 @@ public:
     /// Detaches now; afterwards it is attached to nothing.
     void detach() noexcept;
     /// Whether it is attached.
-    bool attached() const noexcept { return listener_ != nullptr; }
+    bool attached() const noexcept { return attachment_ != nullptr; }
 
 private:
-    friend Result<Subscription> AttachListener(std::unique_ptr<EventListener> listener);
-    explicit Subscription(std::unique_ptr<EventListener> listener) noexcept
-        : listener_(std::move(listener)) {}
+    friend struct detail::Attachment;
+    explicit Subscription(std::shared_ptr<detail::Attachment> attachment) noexcept
+        : attachment_(std::move(attachment)) {}
 
-    std::unique_ptr<EventListener> listener_;
+    std::shared_ptr<detail::Attachment> attachment_;
 };
 
-/// A bounded queue of events, filled on the engine's threads, drained with
-/// poll() on the caller's own thread (a GUI's, typically). Subscribe it with
-/// a handle's on(kind, queue). When it is full, further events are dropped
-/// and counted (dropped()). The wake-up callable runs on the engine's thread
-/// after each event queued: it should only wake the draining thread (post a
-/// message, write to a pipe) and must not call the engine.
+/// A bounded queue of events, filled on the instance's dispatcher, drained
+/// with poll() on the caller's own thread (a GUI's, typically). Subscribe it
+/// with a handle's on(kind, queue). When it is full, further events are
+/// dropped and counted (dropped()). The wake-up callable runs on the
+/// dispatcher after each event queued: it should only wake the draining
+/// thread (post a message, write to a pipe).
 ///
-/// The queue itself may be destroyed before its subscriptions: they keep
-/// what they fill alive. poll(), size() and dropped() are thread-safe.
+/// Copies share one queue. The queue itself may be destroyed before its
+/// subscriptions: they keep what they fill alive. poll(), size() and
+/// dropped() are thread-safe.
 class CORVANE_EXPORT EventQueue {
 public:
     /// A queue of at most `capacity` events (at least 1), with no wake-up.
@@ -294,10 +311,11 @@ private:
 namespace detail {
 
 /// Subscribes `callable` (or, for an EventQueue, a copy of each event into
-/// it) to event `type` of `sender`, whose event manager is `events`.
+/// it) to event `type` of the sender that `keepAlive` keeps, whose event
+/// manager is `events`, made from `instance`.
 template <class F>
 Result<Subscription> Subscribe(std::shared_ptr<void> keepAlive, libvlc_event_manager_t* events,
-                               const void* sender, int type, F&& callable) {
+                               libvlc_instance_t* instance, int type, F&& callable) {
     std::unique_ptr<EventListener> listener;
     if constexpr (std::is_same_v<std::remove_cvref_t<F>, EventQueue>) {
         listener = QueueListener(callable);
@@ -306,7 +324,7 @@ Result<Subscription> Subscribe(std::shared_ptr<void> keepAlive, libvlc_event_man
     }
     listener->keepAlive = std::move(keepAlive);
     listener->events = events;
-    listener->sender = sender;
+    listener->instance = instance;
     listener->type = type;
     return Checked(AttachListener(std::move(listener)));
 }

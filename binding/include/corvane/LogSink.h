@@ -46,11 +46,14 @@ struct LogMessage {
 ///
 /// Threads: the engine logs from any of its threads; the sink hands the
 /// messages to the callable one at a time (never two at once), so the
-/// callable needs no lock of its own for its own data. It must not wait for
-/// the engine. Inside it, installing or removing a sink answers
-/// ErrorCode::InsideCallback (the engine's log lock is held there), and a
-/// sink destroyed there is removed by a helper thread. After remove() or the
-/// destructor, elsewhere, the callable is never called again.
+/// callable needs no lock of its own for its own data. The engine waits for
+/// it, on any of its threads: inside it installing or removing a sink (the
+/// engine's log lock is held there) and every call that waits for a
+/// player's threads (stop(), setMedia()) answer ErrorCode::InsideCallback;
+/// a sink destroyed there is removed by the instance's dispatcher. After
+/// remove() or the destructor, elsewhere, the callable is never called
+/// again. An exception that leaves the callable goes to the hook of
+/// CallbackExceptions.h and the message is dropped.
 class LogSink {
 public:
     /// Sends `instance`'s log to `handler`, which takes a `const LogMessage&`

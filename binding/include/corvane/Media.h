@@ -28,7 +28,10 @@ namespace corvane {
 
 /// The bytes of a media that the program supplies itself (Media::fromCallbacks()).
 /// The engine calls it on its own threads, one call at a time, for as long
-/// as the media lives; it must not throw.
+/// as the media lives, and waits for it: there the calls that wait for a
+/// player's threads (stop(), setMedia()) answer ErrorCode::InsideCallback.
+/// An exception that leaves it goes to the hook of CallbackExceptions.h: an
+/// open or seek that threw fails, a read that threw reports an error.
 class MediaInput {
 public:
     virtual ~MediaInput() = default;
@@ -185,13 +188,13 @@ public:
     CORVANE_EXPORT std::vector<Media> subitems() const;
 
     /// Subscribes `callable` to the media's events of kind `kind`. `callable`
-    /// takes a `const Event&` or nothing, and runs on an engine thread: see
-    /// Events.h for what it may do. Also takes an EventQueue. Engines older
+    /// takes a `const Event&` or nothing, and runs on the instance's
+    /// dispatcher (Events.h). Also takes an EventQueue. Engines older
     /// than 1.1.0: NeedsNewerEngine.
     template <class F>
     Result<Subscription> on(MediaEvent kind, F&& callable) const {
         return detail::Subscribe(Life(), EntryPoints.libvlc_media_event_manager(media_),
-                                 &AnyPlayerSender, static_cast<int>(kind),
+                                 instance_.native(), static_cast<int>(kind),
                                  std::forward<F>(callable));
     }
 

@@ -23,8 +23,8 @@
 namespace corvane {
 
 /// The events of a MediaList, with the engine's numbers (libvlc_event_e).
-/// The engine raises them on the thread that changed the list, while that
-/// thread holds the list's lock: see MediaList::lock().
+/// Their callables run on the instance's dispatcher (Events.h), where they
+/// may lock the list like any other thread.
 enum class MediaListEvent {
     ItemAdded = 0x200,  ///< added: listItem(), listIndex()
     WillAddItem,        ///< about to be added: listItem(), listIndex()
@@ -42,7 +42,7 @@ static_assert(static_cast<int>(MediaListEvent::EndReached) == libvlc_MediaListEn
 inline int listIndex(const Event& event) noexcept {
     return event.native().u.media_list_item_added.index;
 }
-/// A list event's item: valid only while the callback runs (the record's).
+/// A list event's item: held as long as the Event.
 inline libvlc_media_t* listItem(const Event& event) noexcept {
     return event.native().u.media_list_item_added.item;
 }
@@ -90,33 +90,28 @@ public:
     /// Takes the list's lock until the guard goes: the only way to count,
     /// read and change the items. Hold no guard of this list on the thread
     /// that calls setMedia() or media() (the engine's lock is not recursive).
-    /// InsideCallback inside the list's own callbacks, where the thread that
-    /// raised them holds the lock already.
     Result<Locked> lock() const;
 
     /// Sets the media the list was made from (a playlist's file, say), for
-    /// media(). Not while this thread holds a guard of the list;
-    /// InsideCallback inside the list's own callbacks.
+    /// media(). Not while this thread holds a guard of the list.
     Result<void> setMedia(const Media& media) const {
-        if (InsideCallbackOf(list_)) return detail::Refused("libvlc_media_list_set_media");
         EntryPoints.libvlc_media_list_set_media(list_, media.native());
         return {};
     }
     /// The media set with setMedia(); nothing when none is. Not while this
-    /// thread holds a guard of the list; InsideCallback inside the list's
-    /// own callbacks.
+    /// thread holds a guard of the list.
     Result<std::optional<Media>> media() const { return detail::Checked(ListMedia()); }
     /// Whether the list may not be changed (a discoverer's list).
     bool isReadOnly() const { return EntryPoints.libvlc_media_list_is_readonly(list_) != 0; }
 
     /// Subscribes `callable` to the list's events of kind `kind`. `callable`
-    /// takes a `const Event&` or nothing and runs on the thread that changed
-    /// the list, which holds the lock: it must not lock the list (see
-    /// Events.h for the rest). Also takes an EventQueue.
+    /// takes a `const Event&` or nothing and runs on the instance's
+    /// dispatcher (Events.h). Also takes an EventQueue.
     template <class F>
     Result<Subscription> on(MediaListEvent kind, F&& callable) const {
-        return detail::Subscribe(Life(), EntryPoints.libvlc_media_list_event_manager(list_), list_,
-                                 static_cast<int>(kind), std::forward<F>(callable));
+        return detail::Subscribe(Life(), EntryPoints.libvlc_media_list_event_manager(list_),
+                                 instance_.native(), static_cast<int>(kind),
+                                 std::forward<F>(callable));
     }
 
 private:
@@ -187,9 +182,6 @@ private:
     MediaList list_;  // a reference of its own: the list outlives its lock
 };
 
-inline Result<MediaList::Locked> MediaList::lock() const {
-    if (InsideCallbackOf(list_)) return detail::Refused("libvlc_media_list_lock");
-    return Locked(*this);
-}
+inline Result<MediaList::Locked> MediaList::lock() const { return Locked(*this); }
 
 }  // namespace corvane

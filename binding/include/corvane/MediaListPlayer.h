@@ -56,15 +56,16 @@ struct ListPlayerLife;
 }  // namespace detail
 
 /// A player of a list. Copies share one list player; the last one to go
-/// releases it (on a helper thread inside its own or its player's callbacks,
-/// where the release would wait for that callback). It keeps its player and
-/// its list alive.
+/// releases it (on the instance's dispatcher inside its player's sinks'
+/// callables, where the release would wait for that thread). It keeps its
+/// player and its list alive.
 ///
 /// Its player is made with it (mediaPlayer()): subscribe to that for each
 /// item's events and media status. The calls that move from item to item
 /// (play, playAt, stop, next, previous, setMediaList) wait for the engine's
-/// list and player threads: inside a callback of this list player or of its
-/// player they answer ErrorCode::InsideCallback. Any thread may use it.
+/// list and player threads: inside the callables of its player's sinks,
+/// which run on those threads, they answer ErrorCode::InsideCallback. Any
+/// thread may use it, event callables included.
 class MediaListPlayer {
 public:
     /// A list player, and its player, without a list.
@@ -160,7 +161,8 @@ public:
         if (!detail::Serves(gates::libvlc_media_list_player_event_manager))
             return detail::Unserved(gates::libvlc_media_list_player_event_manager);
         return detail::Subscribe(life_, EntryPoints.libvlc_media_list_player_event_manager(player_),
-                                 player_, static_cast<int>(kind), std::forward<F>(callable));
+                                 mediaPlayer().instance().native(), static_cast<int>(kind),
+                                 std::forward<F>(callable));
     }
 
 private:
@@ -170,10 +172,8 @@ private:
     CORVANE_EXPORT static Result<MediaListPlayer> Create(const Instance& instance,
                                                          const MediaPlayer& player);
     CORVANE_EXPORT Result<void> SetMediaList(const MediaList& list) const;
-    /// Inside a callback of this list player or of its player.
-    bool Refused() const noexcept {
-        return InsideCallbackOf(player_) || InsideCallbackOf(mediaPlayer().native());
-    }
+    /// Inside a callable of its player's sinks.
+    bool Refused() const noexcept { return InsideCallbackOf(mediaPlayer().native()); }
 
     libvlc_media_list_player_t* player_;
     std::shared_ptr<detail::ListPlayerLife> life_;

@@ -31,14 +31,16 @@ namespace detail {
 struct PlayerLife;
 }  // namespace detail
 
-/// A media player. Copies share one player; the last one to go releases it
-/// (from inside the player's own callback, on a helper thread: the release
-/// would wait for that callback). Its subscriptions and its media keep what
-/// they need alive, so the order of destruction never matters.
+/// A media player. Copies share one player; the last one to go releases it.
+/// Its subscriptions and its media keep what they need alive, so the order of
+/// destruction never matters.
 ///
-/// Calls are as thread-safe as the engine's: any thread may use it, also the
-/// engine's callbacks, except for stop() and setMedia(), which answer
-/// ErrorCode::InsideCallback there (they would wait for that very callback).
+/// Calls are as thread-safe as the engine's: any thread may use it, its event
+/// callables included (Events.h). Inside the synchronous callables of its
+/// sinks, which run on its own threads, the calls that would wait for those
+/// threads, stop() and setMedia(), answer ErrorCode::InsideCallback, and
+/// dropping its last handle there leaves the release to the instance's
+/// dispatcher.
 class MediaPlayer {
 public:
     /// A player without media.
@@ -56,10 +58,12 @@ public:
 
     /// The engine's player, for calls through EntryPoints.
     libvlc_media_player_t* native() const noexcept { return player_; }
+    /// The instance it was made from.
+    CORVANE_EXPORT const Instance& instance() const noexcept;
 
     // --- media and playback -------------------------------------------------
 
-    /// Plays `media` from now on. InsideCallback inside this player's callbacks.
+    /// Plays `media` from now on. InsideCallback inside this player's sinks' callables.
     Result<void> setMedia(const Media& media) const {
         if (InsideCallbackOf(player_)) return detail::Refused("libvlc_media_player_set_media");
         EntryPoints.libvlc_media_player_set_media(player_, media.native());
@@ -84,7 +88,7 @@ public:
         return {};
     }
     /// Stops and returns once the engine has stopped. InsideCallback inside
-    /// this player's callbacks, where it would wait for itself.
+    /// this player's sinks' callables, where it would wait for itself.
     Result<void> stop() const {
         if (InsideCallbackOf(player_)) return detail::Refused("libvlc_media_player_stop");
         EntryPoints.libvlc_media_player_stop(player_);
@@ -305,13 +309,14 @@ public:
 
     /// Subscribes `callable` to the player's events of kind `kind`:
     /// `auto s = player.on(PlayerEvent::EndReached, [] { … });`. `callable`
-    /// takes a `const Event&` or nothing and runs on an engine thread: see
-    /// Events.h for what it may do. Also takes an EventQueue. Engines older
-    /// than 1.1.0 (other event numbers): NeedsNewerEngine.
+    /// takes a `const Event&` or nothing and runs on the instance's
+    /// dispatcher (Events.h). Also takes an EventQueue. Engines older than
+    /// 1.1.0 (other event numbers): NeedsNewerEngine.
     template <class F>
     Result<Subscription> on(PlayerEvent kind, F&& callable) const {
         return detail::Subscribe(life_, EntryPoints.libvlc_media_player_event_manager(player_),
-                                 player_, static_cast<int>(kind), std::forward<F>(callable));
+                                 instance().native(), static_cast<int>(kind),
+                                 std::forward<F>(callable));
     }
 
 private:

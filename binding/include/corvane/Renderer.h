@@ -98,11 +98,9 @@ private:
 /// A renderer discovery service, stopped until start(). Move-only: the
 /// engine does not count references to it. It keeps its Instance alive.
 ///
-/// Its events run on the engine's thread: an ItemAdded callable gets the
-/// Renderer already held, to keep as long as it wants; it must not stop
-/// the discoverer (stop() there answers InsideCallback) and must not wait
-/// for the engine. Destroying it stops it; inside its own callables, a
-/// helper thread does that.
+/// Its event callables run on the instance's dispatcher (Events.h): an
+/// ItemAdded callable gets the Renderer already held, to keep as long as it
+/// wants, and may call anything, stop() included. Destroying it stops it.
 class RendererDiscoverer {
 public:
     /// The renderer discovery services the engine offers (libVLC 3.0.0).
@@ -132,7 +130,7 @@ public:
 
     /// Starts looking; EngineFailed when the service cannot start.
     Result<void> start() const { return detail::Checked(Start()); }
-    /// Stops looking; InsideCallback inside its own callables.
+    /// Stops looking.
     Result<void> stop() const { return detail::Checked(Stop()); }
 
     /// Calls `callable` with each Renderer that comes (ItemAdded) or goes
@@ -142,8 +140,9 @@ public:
                                                                               F callable)
     const {
         return detail::Subscribe(
-            Life(), NewerEntryPoints.libvlc_renderer_discoverer_event_manager(native()), native(),
-            static_cast<int>(kind), [callable = std::move(callable)](const Event& event) mutable {
+            Life(), NewerEntryPoints.libvlc_renderer_discoverer_event_manager(native()),
+            EngineInstance(), static_cast<int>(kind),
+            [callable = std::move(callable)](const Event& event) mutable {
                 callable(Renderer::hold(event.native().u.renderer_discoverer_item_added.item));
             });
     }
@@ -160,6 +159,7 @@ private:
     CORVANE_EXPORT Result<void> Start() const;
     CORVANE_EXPORT Result<void> Stop() const;
     CORVANE_EXPORT std::shared_ptr<void> Life() const;
+    CORVANE_EXPORT libvlc_instance_t* EngineInstance() const noexcept;
     void Release() noexcept;
 
     std::shared_ptr<State> state_;

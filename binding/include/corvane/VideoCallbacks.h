@@ -7,8 +7,14 @@
 /// Threads: the engine calls `format` and `cleanup` on its decoder thread
 /// when the video starts and ends, `lock` and `unlock` on the decoder thread
 /// for each picture, and `display` on its video output thread; `display` may
-/// run while the next picture is locked. None of them may wait for the
-/// player (stop it, release it, set its media): the engine waits for them.
+/// run while the next picture is locked. The engine waits for them, so there
+/// the player's calls that would wait for its threads, stop() and
+/// setMedia(), answer ErrorCode::InsideCallback at once; every other call is
+/// allowed. Dropping the sink or the player's last handle there leaves the
+/// stop or the release to the instance's dispatcher (Events.h). An exception
+/// that leaves one of them goes to the hook of CallbackExceptions.h: a
+/// format that threw is refused, a lock that threw gets a spare picture that
+/// is never displayed.
 #pragma once
 
 #include <corvane/LanguageVersion.h>
@@ -69,8 +75,8 @@ struct VideoFrame {
 /// The sink keeps the callables, and the player calls them, until the sink
 /// goes: destroying the sink stops the player first (its video would
 /// otherwise call into callables that are gone) and leaves it refusing video
-/// until a window or another sink is set; inside the player's callbacks or
-/// these callables, a helper thread does that stop.
+/// until a window or another sink is set; inside these callables, the
+/// instance's dispatcher does that stop.
 class VideoSink {
 public:
     /// Sends the video of `player` to `callbacks`, from the next time the

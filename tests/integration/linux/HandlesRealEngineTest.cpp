@@ -104,14 +104,15 @@ TEST_F(Handles, ListChangesItsItemsUnderTheLock) {
     const MediaList list = MediaList::create(*instance).value();
     const Media clip = MediaOf("clip.mp4");
     const Media two = MediaOf("two-audio.mp4");
+    std::mutex lock;
     std::vector<int> added;
+    // The callable runs on the dispatcher: its guard waits for the adding
+    // thread's, and then sees the list as that thread left it.
     auto subscription = list.on(MediaListEvent::ItemAdded,
                                 [&](const Event& event) {
-                                    // The thread that adds holds the lock: a guard would wait
-                                    // forever.
-                                    const Result<MediaList::Locked> again = list.lock();
-                                    EXPECT_EQ(again ? ErrorCode::EngineFailed : again.error().code,
-                                              ErrorCode::InsideCallback);
+                                    const MediaList::Locked again = list.lock().value();
+                                    EXPECT_EQ(again.count(), 1);
+                                    const std::lock_guard<std::mutex> guard(lock);
                                     added.push_back(listIndex(event));
                                 })
                             .value();
@@ -127,6 +128,10 @@ TEST_F(Handles, ListChangesItsItemsUnderTheLock) {
         ASSERT_TRUE(items.remove(0));
         EXPECT_EQ(items.count(), 1);
     }
+    ASSERT_TRUE(WaitFor([&] {
+        const std::lock_guard<std::mutex> guard(lock);
+        return added.size() == 2;
+    }));
     EXPECT_EQ(added, (std::vector<int>{0, 0}));
     EXPECT_FALSE(list.isReadOnly());
     EXPECT_FALSE(*list.media());
@@ -151,16 +156,15 @@ TEST_F(Handles, ListPlayerPlaysTwoClipsInOrder) {
     for (ListPlayerEvent kind : {ListPlayerEvent::NextItemSet, ListPlayerEvent::Played})
         subscriptions.push_back(player.on(kind, queue).value());
     subscriptions.push_back(player.mediaPlayer().on(PlayerEvent::EndReached, queue).value());
-    // Moving on from inside the list player's callback would wait for it.
-    std::atomic<int> refused{0};
+    // The callable may ask the list player anything; the event's item is
+    // held for it.
+    std::atomic<int> answered{0};
     subscriptions.push_back(player
                                 .on(ListPlayerEvent::NextItemSet,
                                     [&](const Event& event) {
-                                        const Result<void> moved = player.next();
-                                        if (!moved &&
-                                            moved.error().code == ErrorCode::InsideCallback &&
-                                            nextItem(event) != nullptr)
-                                            ++refused;
+                                        if (player.mediaList() && nextItem(event) != nullptr &&
+                                            player.mediaPlayer().media())
+                                            ++answered;
                                     })
                                 .value());
     ASSERT_TRUE(player.play());
@@ -173,7 +177,7 @@ TEST_F(Handles, ListPlayerPlaysTwoClipsInOrder) {
     const int end = static_cast<int>(PlayerEvent::EndReached);
     EXPECT_EQ(seen,
               (std::vector<int>{next, end, next, end, static_cast<int>(ListPlayerEvent::Played)}));
-    EXPECT_EQ(refused.load(), 2);
+    EXPECT_EQ(answered.load(), 2);
     EXPECT_EQ(player.mediaPlayer().media()->location(), MediaOf("two-audio.mp4").location());
     EXPECT_EQ(player.mediaPlayer().mediaStatus(), MediaStatus::EndOfMedia);
     EXPECT_FALSE(player.playAt(5));

@@ -224,24 +224,20 @@ TEST_F(TypedRealEngine, PlaysFromCallbacksAndFreesTheInput) {
     EXPECT_TRUE(watched.expired());  // the engine freed the media, and its input with it
 }
 
-// Stop from inside the player's own callback would wait for that callback:
-// refused at once, every time.
-TEST_F(TypedRealEngine, StopInsideACallbackIsRefused) {
+// Stop from inside the player's own callable, 100 times: it stops the
+// player each time, and nothing waits on itself.
+TEST_F(TypedRealEngine, StopInsideACallbackStops) {
     MediaPlayer player = PlayerOf("clip.mp4");
-    std::atomic<int> refused{0};
-    std::atomic<int> playing{0};
+    std::atomic<int> stopped{0};
     auto subscription = player.on(PlayerEvent::Playing, [&] {
-        const Result<void> stopped = player.stop();
-        if (!stopped && stopped.error().code == ErrorCode::InsideCallback) ++refused;
-        ++playing;
+        if (player.stop()) ++stopped;
     });
     ASSERT_TRUE(subscription);
     for (int round = 1; round <= 100; ++round) {
         ASSERT_TRUE(player.play());
-        ASSERT_TRUE(WaitFor([&] { return playing.load() == round; })) << "round " << round;
-        ASSERT_TRUE(player.stop());
+        ASSERT_TRUE(WaitFor([&] { return stopped.load() == round; })) << "round " << round;
     }
-    EXPECT_EQ(refused.load(), 100);
+    EXPECT_EQ(player.state(), PlayerState::Stopped);
 }
 
 // The last copy of a player dropped inside a callback that its playback
