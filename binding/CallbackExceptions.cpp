@@ -19,8 +19,7 @@ void WriteToStandardError(CallbackKind kind, std::exception_ptr exception) noexc
         what = caught.what();
     } catch (...) {
     }
-    std::fprintf(stderr, "corvane: an exception left a %s callable: %s\n", CallbackKindName(kind),
-                 what);
+    std::fprintf(stderr, "corvane: the %s callable threw: %s\n", CallbackKindName(kind), what);
 }
 
 // Trivially destructible: still there for callables that run after main.

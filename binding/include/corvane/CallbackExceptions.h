@@ -34,13 +34,13 @@ enum class CallbackKind {
 };
 
 /// Told of each exception caught, on the thread the callable ran on, with the
-/// exception itself. It must not throw (what it throws is dropped) and should
+/// exception itself. It is noexcept: it must not throw. It should
 /// be quick: the engine may be waiting for the callable's thread.
 using CallbackExceptionHook = void (*)(CallbackKind kind, std::exception_ptr exception) noexcept;
 
 /// Installs `hook` for the whole process and returns the one it replaces;
-/// nullptr restores the default, which writes "corvane: an exception left a
-/// <kind> callable: <what()>" to standard error. Thread-safe.
+/// nullptr restores the default, which writes "corvane: the <kind> callable
+/// threw: <what()>" to standard error. Thread-safe.
 CORVANE_EXPORT CallbackExceptionHook SetCallbackExceptionHook(CallbackExceptionHook hook) noexcept;
 
 /// The kind's name as the default hook writes it ("video sink").
