@@ -3,7 +3,7 @@
 //
 //   play_headless FILE [SECONDS]     SECONDS: 5 unless given
 //
-// The callables run on the engine's threads: they only print and set flags.
+// The callables run on the binding's event thread: they only print and set flags.
 #include <corvane/Engine.h>
 
 #include <atomic>

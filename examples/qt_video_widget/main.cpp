@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) try {
     widget.setWindowTitle("qt_video_widget");
     widget.resize(320, 240);
     widget.show();
-    // The end arrives on the engine's thread: the quit goes to Qt's.
+    // The end arrives on the binding's event thread: the quit goes to Qt's.
     const auto ended = player
                            .on(PlayerEvent::EndReached,
                                [&] {

@@ -153,7 +153,9 @@ TEST_P(EventCallables, EveryCallReturns) {
         ASSERT_TRUE(
             WaitFor([&] { return player.state() == PlayerState::Playing || run->started; }));
         if (!run->started && kind.trigger == Trigger::Pause) player.pause();
-        if (!run->started && kind.trigger == Trigger::Stop) ASSERT_TRUE(player.stop());
+        if (!run->started && kind.trigger == Trigger::Stop) {
+            ASSERT_TRUE(player.stop());
+        }
     }
 
     ASSERT_TRUE(WaitFor([&] { return run->started.load(); })) << kind.name << " was never raised";
