@@ -1,3 +1,6 @@
+set(corvane_lifetime_programs
+  GlobalConstructor ConstructorFunction DestructorAfterMain SinkAfterMain SubscriptionAfterMain)
+
 # corvane_add_lifetime_tests(<registry file> <form>): the lifetime
 # programs linked to Corvane::binding, each a ctest test that loads the
 # engine the registry file names (a stub engine, version 2.1.0). <form> names
@@ -9,7 +12,8 @@ function(corvane_add_lifetime_tests registry form)
   set(expect_ConstructorFunction "${expect_GlobalConstructor}")
   set(expect_DestructorAfterMain "^in main: engine 2.1.0 from [^\n]*\nafter main: engine [^\n]*, error \"\"\n$")
   set(expect_SinkAfterMain "^in main: engine 2.1.0 from [^\n]*\nafter main: sink removed\n$")
-  foreach(program GlobalConstructor ConstructorFunction DestructorAfterMain SinkAfterMain)
+  set(expect_SubscriptionAfterMain "^in main: engine 2.1.0 from [^\n]*\nafter main: subscription ended\n$")
+  foreach(program ${corvane_lifetime_programs})
     set(target Lifetime${program})
     add_executable(${target} ${dir}/${program}.cpp)
     target_link_libraries(${target} PRIVATE Corvane::binding)
