@@ -1,6 +1,7 @@
 // The engine's audio callbacks reach the typed callables through one set of
 // trampolines, which know the negotiated format's frame size.
 #include "CallbackThreads.h"
+#include "Lasting.h"
 
 #include <corvane/AudioCallbacks.h>
 #include <corvane/EntryPointGate.h>
@@ -104,10 +105,15 @@ void Attach(libvlc_media_player_t* player, AudioSink::State* state) {
     EntryPoints.libvlc_audio_set_format_callbacks(player, Setup, Cleanup);
 }
 
-// The player stopped, then pointed at no sink: its next audio is refused.
+detail::InstalledSinks<AudioSink::State>& Installed() {
+    return detail::LastingInstance<detail::InstalledSinks<AudioSink::State>>();
+}
+
+// The player stopped, then pointed at no sink unless a newer one took over:
+// its next audio is refused.
 void Detach(const std::shared_ptr<AudioSink::State>& state) {
     EntryPoints.libvlc_media_player_stop(state->player.native());
-    Attach(state->player.native(), nullptr);
+    Installed().Uninstall(state->player.native(), state.get(), Attach);
 }
 
 }  // namespace
@@ -116,7 +122,7 @@ Result<AudioSink> AudioSink::Install(const MediaPlayer& player, AudioCallbacks c
     if (!detail::Serves(gates::libvlc_audio_set_format_callbacks))
         return Unexpected{UnservedError(gates::libvlc_audio_set_format_callbacks)};
     auto state = std::make_shared<State>(player, std::move(callbacks));
-    Attach(player.native(), state.get());
+    Installed().Install(player.native(), state.get(), Attach);
     return AudioSink(std::move(state));
 }
 

@@ -8,7 +8,9 @@
 #include <corvane/CallbackExceptions.h>
 #include <corvane/libvlc_types.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace corvane::detail {
@@ -71,6 +73,34 @@ R Guarded(CallbackKind kind, R neutral, F&& callable) noexcept {
         return neutral;
     }
 }
+
+// Which sink of one kind each player's output goes to now, so that the end
+// of an older sink leaves a newer one alone. Its users keep it as a Lasting
+// instance (never destroyed: sinks may end after main).
+template <class State>
+class InstalledSinks {
+public:
+    // Points `player` at `state` with `attach`, as its sink from now on.
+    template <class Attach>
+    void Install(libvlc_media_player_t* player, State* state, Attach attach) {
+        const std::lock_guard<std::mutex> guard(lock_);
+        attach(player, state);
+        current_[player] = state;
+    }
+    // Points `player` at no sink with `attach`, if `state` is still its sink.
+    template <class Attach>
+    void Uninstall(libvlc_media_player_t* player, const State* state, Attach attach) {
+        const std::lock_guard<std::mutex> guard(lock_);
+        const auto entry = current_.find(player);
+        if (entry == current_.end() || entry->second != state) return;
+        attach(player, nullptr);
+        current_.erase(entry);
+    }
+
+private:
+    std::mutex lock_;
+    std::map<libvlc_media_player_t*, const State*> current_;
+};
 
 // Ends `state` with `end(state)`, which waits for the engine's threads: here,
 // or, when this thread runs one of the callbacks it would wait for

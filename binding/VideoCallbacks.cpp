@@ -1,6 +1,7 @@
 // The engine's video callbacks reach the typed callables through one set of
 // trampolines; the frames helper is a set of callables over buffers of its own.
 #include "CallbackThreads.h"
+#include "Lasting.h"
 
 #include <corvane/EntryPointGate.h>
 #include <corvane/EntryPointTable.h>
@@ -30,10 +31,6 @@ struct VideoSink::State {
 namespace {
 
 using detail::Guarded;
-
-// What a player's video goes to once its sink is gone: nothing, so that
-// the engine refuses the format and never locks a picture.
-VideoSink::State* const NoSink = nullptr;
 
 unsigned Format(void** opaque, char* chroma, unsigned* width, unsigned* height, unsigned* pitches,
                 unsigned* lines) {
@@ -99,16 +96,23 @@ void Display(void* opaque, void* picture) {
     Guarded(CallbackKind::VideoSink, [&] { state->callbacks.display(picture); });
 }
 
+// A player pointed at no sink (null) refuses the format and never locks a
+// picture.
 void Attach(libvlc_media_player_t* player, VideoSink::State* state) {
     EntryPoints.libvlc_video_set_callbacks(player, Lock, Unlock, Display, state);
     EntryPoints.libvlc_video_set_format_callbacks(player, Format, Cleanup);
 }
 
-// The player stopped, then pointed at no sink: the engine waits for the
-// callables while it stops, and calls none of them afterwards.
+detail::InstalledSinks<VideoSink::State>& Installed() {
+    return detail::LastingInstance<detail::InstalledSinks<VideoSink::State>>();
+}
+
+// The player stopped, then pointed at no sink unless a newer one took over:
+// the engine waits for the callables while it stops, and calls none of them
+// afterwards.
 void Detach(const std::shared_ptr<VideoSink::State>& state) {
     EntryPoints.libvlc_media_player_stop(state->player.native());
-    Attach(state->player.native(), NoSink);
+    Installed().Uninstall(state->player.native(), state.get(), Attach);
 }
 
 // The planes of one chroma: how many, and each one's share of the width
@@ -140,7 +144,7 @@ Result<VideoSink> VideoSink::Install(const MediaPlayer& player, VideoCallbacks c
     if (!detail::Serves(gates::libvlc_video_set_format_callbacks))
         return Unexpected{UnservedError(gates::libvlc_video_set_format_callbacks)};
     auto state = std::make_shared<State>(player, std::move(callbacks));
-    Attach(player.native(), state.get());
+    Installed().Install(player.native(), state.get(), Attach);
     return VideoSink(std::move(state));
 }
 

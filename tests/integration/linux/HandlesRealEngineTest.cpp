@@ -318,6 +318,32 @@ TEST_F(Handles, VideoSinkGoneWhilePlayingAndFormatRefused) {
     EXPECT_FALSE(unknown);
 }
 
+// A sink put in the place of another of the same player: the older one's
+// end leaves the newer one working.
+TEST_F(Handles, SinkPutInThePlaceOfAnotherWorks) {
+    const MediaPlayer player = MediaPlayer::create(MediaOf("clip.mp4")).value();
+    std::atomic<int> older{0};
+    std::atomic<int> frames{0};
+    std::atomic<int> plays{0};
+    const auto audio = [&](std::atomic<int>& count) {
+        AudioCallbacks callbacks;
+        callbacks.format = [](AudioFormat&) { return true; };
+        callbacks.play = [&count](std::span<const std::byte>, unsigned, std::chrono::microseconds) {
+            ++count;
+        };
+        return AudioSink::install(player, std::move(callbacks)).value();
+    };
+    VideoSink video =
+        VideoSink::frames(player, "RV32", [&](const VideoFrame&) { ++older; }).value();
+    video = VideoSink::frames(player, "RV32", [&](const VideoFrame&) { ++frames; }).value();
+    AudioSink sound = audio(older);
+    sound = audio(plays);
+    ASSERT_TRUE(PlayToEnd(player));
+    EXPECT_EQ(older.load(), 0);
+    EXPECT_GT(frames.load(), 0);
+    EXPECT_GT(plays.load(), 0);
+}
+
 // The clip's 2 s of a 440 Hz tone to the callables, in the format they chose.
 TEST_F(Handles, AudioToCallablesInTheChosenFormat) {
     const MediaPlayer player = MediaPlayer::create(MediaOf("clip.mp4")).value();
