@@ -49,6 +49,7 @@ Error InsideCallbackError(const char* entryPoint) {
 Result<Subscription> AttachListener(std::unique_ptr<EventListener> listener) {
     if (EngineVersion < EventNumbersSince)
         return Unexpected{UnservedError({"libvlc_event_attach", EventNumbersSince})};
+    ClearEngineMessage();
     if (EntryPoints.libvlc_event_attach(listener->events, listener->type, Trampoline,
                                         listener.get()) != 0)
         return Unexpected{EngineFailure("libvlc_event_attach")};

@@ -28,6 +28,7 @@ Result<MediaDiscoverer> MediaDiscoverer::Create(const Instance& instance, std::s
                                                             gates::libvlc_media_discoverer_start,
                                                             gates::libvlc_media_discoverer_stop}))
         return Unexpected{std::move(*error)};
+    ClearEngineMessage();
     libvlc_media_discoverer_t* discoverer =
         NewerEntryPoints.libvlc_media_discoverer_new(instance.native(), std::string(name).c_str());
     if (discoverer == nullptr) return Unexpected{EngineFailure("libvlc_media_discoverer_new")};

@@ -33,9 +33,10 @@ struct EqualizerPreset {
 /// touching the player. Change it, then call setOn() again to apply. One
 /// Equalizer is not for several threads at once; separate ones are.
 ///
-/// Everything here needs libVLC 2.2.0: on older engines (or one lacking an
-/// equalizer export) each call answers NeedsNewerEngine and never reaches
-/// the table's stand-in box. An Equalizer that exists has its entry points.
+/// Everything here needs libVLC 2.2.0: on older engines each call answers
+/// NeedsNewerEngine, on one lacking an export it needs EntryPointMissing, and
+/// none reaches the table's stand-in box. An Equalizer that exists has the
+/// entry points of its members.
 class Equalizer {
 public:
     /// Flat settings: every band and the preamp at 0 dB.
@@ -63,6 +64,7 @@ public:
     }
     /// Sets the preamp, in dB (the engine keeps it within -20 to 20).
     Result<void> setPreamp(float decibels) const {
+        ClearEngineMessage();
         if (NewerEntryPoints.libvlc_audio_equalizer_set_preamp(equalizer_.get(), decibels) != 0)
             return detail::Failed("libvlc_audio_equalizer_set_preamp");
         return {};
@@ -75,6 +77,7 @@ public:
     /// Sets the amplification of band `band`, in dB (kept within -20 to 20);
     /// EngineFailed for a band the engine lacks.
     Result<void> setAmplification(unsigned band, float decibels) const {
+        ClearEngineMessage();
         if (NewerEntryPoints.libvlc_audio_equalizer_set_amp_at_index(equalizer_.get(), decibels,
                                                                      band) != 0)
             return detail::Failed("libvlc_audio_equalizer_set_amp_at_index");
