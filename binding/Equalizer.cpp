@@ -32,11 +32,12 @@ Result<Equalizer> Equalizer::Create(const unsigned* preset) {
     const EntryPointGate& call = preset != nullptr ? gates::libvlc_audio_equalizer_new_from_preset
                                                    : gates::libvlc_audio_equalizer_new;
     if (std::optional<Error> error = UnservedMaker(call)) return Unexpected{std::move(*error)};
-    ClearEngineMessage();
     libvlc_equalizer_t* made =
         preset != nullptr ? NewerEntryPoints.libvlc_audio_equalizer_new_from_preset(*preset)
                           : NewerEntryPoints.libvlc_audio_equalizer_new();
-    if (made == nullptr) return Unexpected{EngineFailure(call.name)};
+    // The settings' calls say nothing, and need no instance alive, without
+    // which the engine's message must not be read (ClearEngineMessage()).
+    if (made == nullptr) return Unexpected{{ErrorCode::EngineFailed, call.name, "", ""}};
     return Equalizer(made);
 }
 

@@ -23,10 +23,11 @@ Result<Instance> Instance::Create(const std::vector<std::string>& options) {
     std::vector<const char*> arguments;
     arguments.reserve(options.size());
     for (const std::string& option : options) arguments.push_back(option.c_str());
-    ClearEngineMessage();
     libvlc_instance_t* instance =
         EntryPoints.libvlc_new(static_cast<int>(arguments.size()), arguments.data());
-    if (instance == nullptr) return Unexpected{EngineFailure("libvlc_new")};
+    // The engine says nothing here, and keeps its messages only while an
+    // instance lives (ClearEngineMessage()).
+    if (instance == nullptr) return Unexpected{{ErrorCode::EngineFailed, "libvlc_new", "", ""}};
     return Instance(instance);
 }
 

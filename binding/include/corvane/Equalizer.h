@@ -64,9 +64,9 @@ public:
     }
     /// Sets the preamp, in dB (the engine keeps it within -20 to 20).
     Result<void> setPreamp(float decibels) const {
-        ClearEngineMessage();
         if (NewerEntryPoints.libvlc_audio_equalizer_set_preamp(equalizer_.get(), decibels) != 0)
-            return detail::Failed("libvlc_audio_equalizer_set_preamp");
+            return detail::Fail(
+                {ErrorCode::EngineFailed, "libvlc_audio_equalizer_set_preamp", "", ""});
         return {};
     }
     /// The amplification of band `band` (bandFrequencies()), in dB; NaN for
@@ -77,10 +77,10 @@ public:
     /// Sets the amplification of band `band`, in dB (kept within -20 to 20);
     /// EngineFailed for a band the engine lacks.
     Result<void> setAmplification(unsigned band, float decibels) const {
-        ClearEngineMessage();
         if (NewerEntryPoints.libvlc_audio_equalizer_set_amp_at_index(equalizer_.get(), decibels,
                                                                      band) != 0)
-            return detail::Failed("libvlc_audio_equalizer_set_amp_at_index");
+            return detail::Fail(
+                {ErrorCode::EngineFailed, "libvlc_audio_equalizer_set_amp_at_index", "", ""});
         return {};
     }
     /// Applies these settings to `player`, now and to its later media. The

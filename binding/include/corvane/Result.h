@@ -252,6 +252,9 @@ CORVANE_EXPORT Error EngineFailure(const char* entryPoint);
 /// Forgets the engine's message of this thread (libvlc_clearerr), so that
 /// what EngineFailure() reads after the next call of the engine is that
 /// call's own and not an earlier one's, which the engine keeps until then.
+/// Both only while an engine instance lives: the engine keeps its messages
+/// in storage that the first libvlc_new makes and the last release frees,
+/// so calls that need no instance (the equalizer's settings) read none.
 CORVANE_EXPORT void ClearEngineMessage() noexcept;
 
 namespace detail {

@@ -402,6 +402,12 @@ TEST_F(Handles, ErrorsCarryOnlyTheirOwnCallsWords) {
     const Result<Equalizer> missing = Equalizer::fromPreset(999);
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().text(), "the engine failed: libvlc_audio_equalizer_new_from_preset");
+    // A start that fails without a word of its own.
+    const RendererDiscoverer renderers =
+        RendererDiscoverer::create(*instance, "no-such-renderer").value();
+    const Result<void> unknown = renderers.start();
+    ASSERT_FALSE(unknown);
+    EXPECT_EQ(unknown.error().text(), "the engine failed: libvlc_renderer_discoverer_start");
 }
 
 // Renderer discovery on a machine without a network to look at: it starts
