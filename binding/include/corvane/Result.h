@@ -5,7 +5,8 @@
 ///
 /// Define CORVANE_THROW_ERRORS (the same way in every translation unit, e.g.
 /// with target_compile_definitions) to have each call of the typed layer
-/// throw EngineError where it would return an error. A Result is a value:
+/// throw EngineError where it would return an error; on Linux a program that
+/// defines it in some translation units and not in others fails to link. A Result is a value:
 /// it may be moved between threads like any other.
 #pragma once
 
@@ -218,6 +219,24 @@ private:
 };
 
 namespace detail {
+
+/// @cond
+// Inline functions of the typed layer differ with CORVANE_THROW_ERRORS; in
+// one program they must not differ between its translation units, or the
+// linker would keep one body of each and the others' callers get its way of
+// failing. So every translation unit that includes this header outside the
+// library marks its way: the same name, thread-local in one way and not in
+// the other, which ELF linkers refuse to join ("TLS definition ... mismatches
+// non-TLS definition"). mingw-w64 emulates thread-local storage under other
+// names, so there the two ways are not caught.
+#ifndef CORVANE_BUILDING_BINDING
+#ifdef CORVANE_THROW_ERRORS
+[[gnu::used]] inline thread_local char ErrorsWay = 0;
+#else
+[[gnu::used]] inline char ErrorsWay = 0;
+#endif
+#endif
+/// @endcond
 
 /// The error a failed call answers with: returned as a Result, or thrown when
 /// the program defines CORVANE_THROW_ERRORS. Out of line and cold, as every
