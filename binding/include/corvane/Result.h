@@ -6,8 +6,8 @@
 /// Define CORVANE_THROW_ERRORS (the same way in every translation unit, e.g.
 /// with target_compile_definitions) to have each call of the typed layer
 /// throw EngineError where it would return an error; on Linux a program that
-/// defines it in some translation units and not in others fails to link. A Result is a value:
-/// it may be moved between threads like any other.
+/// defines it in some translation units and not in others fails to link. A
+/// Result is a value: it may be moved between threads like any other.
 #pragma once
 
 #include <corvane/LanguageVersion.h>
