@@ -25,7 +25,12 @@ std::string KeysAndRemovals(std::int64_t pairs) {
 
 void Reader(benchmark::State& state) {
     const std::string file = KeysAndRemovals(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(corvane::ParseRegistryFile(file));
+    // The parent of every key: each key made goes below it, each removal
+    // takes one away again.
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(corvane::ReadRegistryKey(corvane::RegistryText(file),
+                                                          "HKEY_LOCAL_MACHINE\\Software\\Crafted"));
+    }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));
 }
 

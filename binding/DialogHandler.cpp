@@ -40,6 +40,7 @@ struct Dialog::State {
                 return Unexpected{{ErrorCode::EngineFailed, entryPoint, "",
                                    "the dialog was answered or withdrawn"}};
             done = true;
+            ClearEngineMessage();
             if (answer(id) != 0) return Unexpected{EngineFailure(entryPoint)};
         }
         const std::lock_guard<std::mutex> guard(registry->lock);

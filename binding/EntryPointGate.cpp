@@ -36,10 +36,12 @@ std::string VersionText(std::int32_t packed) {
 Error UnservedError(const EntryPointGate& gate) {
     if (EngineHandle == nullptr || !EngineLastError.empty())
         return {ErrorCode::EngineNotLoaded, gate.name, "", EngineLastError};
-    // An engine of the version that lacks the export all the same says so.
-    return {ErrorCode::NeedsNewerEngine, gate.name, VersionText(gate.since),
-            EngineVersion >= gate.since ? "libVLC " + EngineVersionText + " does not export it"
-                                        : ""};
+    if (EngineVersion < gate.since)
+        return {ErrorCode::NeedsNewerEngine, gate.name, VersionText(gate.since), ""};
+    // An engine of the version, a build of it without the export: no newer
+    // one would help.
+    return {ErrorCode::EntryPointMissing, gate.name, "",
+            "libVLC " + VersionText(EngineVersion) + " here lacks " + gate.name};
 }
 
 }  // namespace corvane

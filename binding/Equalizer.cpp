@@ -1,5 +1,6 @@
-// The equalizer: made only where the engine has every entry point it uses,
-// so that its members can call their slots without a check.
+// The equalizer: made only where the engine has every entry point its
+// members use, so that they can call their slots without a check; each
+// static call checks only what it calls itself.
 #include "EngineStrings.h"
 #include "FirstUnserved.h"
 
@@ -12,25 +13,17 @@
 namespace corvane {
 namespace {
 
-// The error of a call of `call` when the engine lacks it or any other of
-// the equalizer's entry points: an Equalizer is made only when the engine
-// has all of them, and `call` is named first, as the one asked for.
-std::optional<Error> Unserved(const EntryPointGate& call) {
-    if (std::optional<Error> error = detail::FirstUnserved({call})) return error;
-    return detail::FirstUnserved({
-        gates::libvlc_audio_equalizer_new,
-        gates::libvlc_audio_equalizer_new_from_preset,
-        gates::libvlc_audio_equalizer_release,
-        gates::libvlc_audio_equalizer_get_preset_count,
-        gates::libvlc_audio_equalizer_get_preset_name,
-        gates::libvlc_audio_equalizer_get_band_count,
-        gates::libvlc_audio_equalizer_get_band_frequency,
-        gates::libvlc_audio_equalizer_set_preamp,
-        gates::libvlc_audio_equalizer_get_preamp,
-        gates::libvlc_audio_equalizer_set_amp_at_index,
-        gates::libvlc_audio_equalizer_get_amp_at_index,
-        gates::libvlc_media_player_set_equalizer,
-    });
+// The error of making an Equalizer with `call` when the engine lacks it or
+// an entry point that the Equalizer's members call without a check.
+std::optional<Error> UnservedMaker(const EntryPointGate& call) {
+    return detail::FirstUnserved(call, {
+                                           gates::libvlc_audio_equalizer_release,
+                                           gates::libvlc_audio_equalizer_set_preamp,
+                                           gates::libvlc_audio_equalizer_get_preamp,
+                                           gates::libvlc_audio_equalizer_set_amp_at_index,
+                                           gates::libvlc_audio_equalizer_get_amp_at_index,
+                                           gates::libvlc_media_player_set_equalizer,
+                                       });
 }
 
 }  // namespace
@@ -38,16 +31,20 @@ std::optional<Error> Unserved(const EntryPointGate& call) {
 Result<Equalizer> Equalizer::Create(const unsigned* preset) {
     const EntryPointGate& call = preset != nullptr ? gates::libvlc_audio_equalizer_new_from_preset
                                                    : gates::libvlc_audio_equalizer_new;
-    if (std::optional<Error> error = Unserved(call)) return Unexpected{std::move(*error)};
+    if (std::optional<Error> error = UnservedMaker(call)) return Unexpected{std::move(*error)};
     libvlc_equalizer_t* made =
         preset != nullptr ? NewerEntryPoints.libvlc_audio_equalizer_new_from_preset(*preset)
                           : NewerEntryPoints.libvlc_audio_equalizer_new();
-    if (made == nullptr) return Unexpected{EngineFailure(call.name)};
+    // The settings' calls say nothing, and need no instance alive, without
+    // which the engine's message must not be read (ClearEngineMessage()).
+    if (made == nullptr) return Unexpected{{ErrorCode::EngineFailed, call.name, "", ""}};
     return Equalizer(made);
 }
 
 Result<std::vector<EqualizerPreset>> Equalizer::Presets() {
-    if (std::optional<Error> error = Unserved(gates::libvlc_audio_equalizer_get_preset_count))
+    if (std::optional<Error> error =
+            detail::FirstUnserved({gates::libvlc_audio_equalizer_get_preset_count,
+                                   gates::libvlc_audio_equalizer_get_preset_name}))
         return Unexpected{std::move(*error)};
     std::vector<EqualizerPreset> presets;
     const unsigned count = NewerEntryPoints.libvlc_audio_equalizer_get_preset_count();
@@ -59,7 +56,9 @@ Result<std::vector<EqualizerPreset>> Equalizer::Presets() {
 }
 
 Result<std::vector<float>> Equalizer::BandFrequencies() {
-    if (std::optional<Error> error = Unserved(gates::libvlc_audio_equalizer_get_band_count))
+    if (std::optional<Error> error =
+            detail::FirstUnserved({gates::libvlc_audio_equalizer_get_band_count,
+                                   gates::libvlc_audio_equalizer_get_band_frequency}))
         return Unexpected{std::move(*error)};
     std::vector<float> frequencies;
     const unsigned count = NewerEntryPoints.libvlc_audio_equalizer_get_band_count();
@@ -71,6 +70,7 @@ Result<std::vector<float>> Equalizer::BandFrequencies() {
 Result<void> Equalizer::Apply(const MediaPlayer& player, libvlc_equalizer_t* equalizer) {
     if (NewerEntryPoints.libvlc_media_player_set_equalizer == nullptr)
         return Unexpected{UnservedError(gates::libvlc_media_player_set_equalizer)};
+    ClearEngineMessage();
     if (NewerEntryPoints.libvlc_media_player_set_equalizer(player.native(), equalizer) != 0)
         return Unexpected{EngineFailure("libvlc_media_player_set_equalizer")};
     return {};

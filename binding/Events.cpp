@@ -171,6 +171,7 @@ Result<Subscription> Attachment::Attach(std::shared_ptr<Attachment> attachment) 
     if (EngineVersion < EventNumbersSince)
         return Unexpected{UnservedError({"libvlc_event_attach", EventNumbersSince})};
     const EventListener& listener = *attachment->listener;
+    ClearEngineMessage();
     if (EntryPoints.libvlc_event_attach(listener.events, listener.type, TrampolineOf(*attachment),
                                         attachment.get()) != 0)
         return Unexpected{EngineFailure("libvlc_event_attach")};

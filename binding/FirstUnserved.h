@@ -18,4 +18,12 @@ inline std::optional<Error> FirstUnserved(std::initializer_list<EntryPointGate> 
     return std::nullopt;
 }
 
+// The error of `call`, which makes a handle whose members call `alsoNeeded`
+// without a check: `call` is named first, as the one asked for.
+inline std::optional<Error> FirstUnserved(const EntryPointGate& call,
+                                          std::initializer_list<EntryPointGate> alsoNeeded) {
+    if (std::optional<Error> error = FirstUnserved({call})) return error;
+    return FirstUnserved(alsoNeeded);
+}
+
 }  // namespace corvane::detail

@@ -4,17 +4,30 @@
 #include <corvane/EntryPointGate.h>
 #include <corvane/Instance.h>
 
+#include <cstdint>
+
 namespace corvane {
+namespace {
+
+constexpr std::int32_t TypedLayerSince = 0x010100;
+
+}  // namespace
 
 Result<Instance> Instance::Create(const std::vector<std::string>& options) {
     if (EngineHandle == nullptr || !EngineLastError.empty())
         return Unexpected{UnservedError(gates::libvlc_new)};
+    // The typed layer calls the signatures of 1.1.0 on: a 1.0.x engine takes
+    // a trailing libvlc_exception_t* in most entry points, libvlc_new too.
+    if (EngineVersion < TypedLayerSince)
+        return Unexpected{UnservedError({"libvlc_new", TypedLayerSince})};
     std::vector<const char*> arguments;
     arguments.reserve(options.size());
     for (const std::string& option : options) arguments.push_back(option.c_str());
     libvlc_instance_t* instance =
         EntryPoints.libvlc_new(static_cast<int>(arguments.size()), arguments.data());
-    if (instance == nullptr) return Unexpected{EngineFailure("libvlc_new")};
+    // The engine says nothing here, and keeps its messages only while an
+    // instance lives (ClearEngineMessage()).
+    if (instance == nullptr) return Unexpected{{ErrorCode::EngineFailed, "libvlc_new", "", ""}};
     return Instance(instance);
 }
 

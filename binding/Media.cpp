@@ -17,6 +17,11 @@ namespace corvane {
 Result<Media> Media::FromPath(const Instance& instance, const std::string& path) {
     if (!detail::Serves(gates::libvlc_media_new_path))
         return Unexpected{UnservedError(gates::libvlc_media_new_path)};
+    // The engine takes "" for the current directory.
+    if (path.empty())
+        return Unexpected{{ErrorCode::InvalidArgument, "libvlc_media_new_path", "",
+                           "an empty path names no media"}};
+    ClearEngineMessage();
     libvlc_media_t* media = EntryPoints.libvlc_media_new_path(instance.native(), path.c_str());
     if (media == nullptr) return Unexpected{EngineFailure("libvlc_media_new_path")};
     return Media(media, instance);
@@ -68,10 +73,12 @@ Result<Media> Media::FromCallbacks(const Instance& instance, std::shared_ptr<Med
     if (NewerEntryPoints.libvlc_media_new_callbacks == nullptr)
         return Unexpected{UnservedError(gates::libvlc_media_new_callbacks)};
     auto holder = std::make_unique<InputHolder>(InputHolder{std::move(input)});
+    ClearEngineMessage();
     libvlc_media_t* media = NewerEntryPoints.libvlc_media_new_callbacks(
         instance.native(), OpenInput, ReadInput, SeekInput, CloseInput, holder.get());
     if (media == nullptr) return Unexpected{EngineFailure("libvlc_media_new_callbacks")};
     // The holder goes with the media: the engine says when (libvlc_MediaFreed).
+    ClearEngineMessage();
     if (EntryPoints.libvlc_event_attach(EntryPoints.libvlc_media_event_manager(media),
                                         libvlc_MediaFreed, FreeInput, holder.get()) != 0) {
         EntryPoints.libvlc_media_release(media);
@@ -84,6 +91,11 @@ Result<Media> Media::FromCallbacks(const Instance& instance, std::shared_ptr<Med
 Result<Media> Media::FromLocation(const Instance& instance, std::string_view location) {
     if (!detail::Serves(gates::libvlc_media_new_location))
         return Unexpected{UnservedError(gates::libvlc_media_new_location)};
+    // The engine takes "", and crashes in its input thread playing it.
+    if (location.empty())
+        return Unexpected{{ErrorCode::InvalidArgument, "libvlc_media_new_location", "",
+                           "an empty location names no media"}};
+    ClearEngineMessage();
     libvlc_media_t* media =
         EntryPoints.libvlc_media_new_location(instance.native(), std::string(location).c_str());
     if (media == nullptr) return Unexpected{EngineFailure("libvlc_media_new_location")};
@@ -123,6 +135,7 @@ Result<ParsedStatus> Media::ParseAndWait(ParseFlags flags, Milliseconds timeout)
     // inline function whose errors a program may have chosen to throw.
     if (NewerEntryPoints.libvlc_media_parse_with_options == nullptr)
         return Unexpected{UnservedError(gates::libvlc_media_parse_with_options)};
+    ClearEngineMessage();
     if (NewerEntryPoints.libvlc_media_parse_with_options(
             media_, static_cast<libvlc_media_parse_flag_t>(flags),
             static_cast<int>(timeout.count())) != 0)
@@ -221,6 +234,7 @@ Result<MediaStats> Media::Stats() const {
     if (!detail::Serves(gates::libvlc_media_get_stats))
         return Unexpected{UnservedError(gates::libvlc_media_get_stats)};
     libvlc_media_stats_t engine{};
+    ClearEngineMessage();
     if (EntryPoints.libvlc_media_get_stats(media_, &engine) == 0)
         return Unexpected{EngineFailure("libvlc_media_get_stats")};
     return MediaStats{

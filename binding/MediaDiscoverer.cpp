@@ -8,8 +8,9 @@ namespace corvane {
 
 Result<std::vector<DiscovererService>> MediaDiscoverer::Services(const Instance& instance,
                                                                  DiscovererCategory category) {
-    if (NewerEntryPoints.libvlc_media_discoverer_list_get == nullptr)
-        return Unexpected{UnservedError(gates::libvlc_media_discoverer_list_get)};
+    if (std::optional<Error> error = detail::FirstUnserved(
+            {gates::libvlc_media_discoverer_list_get, gates::libvlc_media_discoverer_list_release}))
+        return Unexpected{std::move(*error)};
     libvlc_media_discoverer_description_t** list = nullptr;
     const std::size_t count = NewerEntryPoints.libvlc_media_discoverer_list_get(
         instance.native(), static_cast<libvlc_media_discoverer_category_t>(category), &list);
@@ -28,6 +29,7 @@ Result<MediaDiscoverer> MediaDiscoverer::Create(const Instance& instance, std::s
                                                             gates::libvlc_media_discoverer_start,
                                                             gates::libvlc_media_discoverer_stop}))
         return Unexpected{std::move(*error)};
+    ClearEngineMessage();
     libvlc_media_discoverer_t* discoverer =
         NewerEntryPoints.libvlc_media_discoverer_new(instance.native(), std::string(name).c_str());
     if (discoverer == nullptr) return Unexpected{EngineFailure("libvlc_media_discoverer_new")};

@@ -5,6 +5,7 @@ namespace corvane {
 Result<MediaList> MediaList::Create(const Instance& instance) {
     if (instance.native() == nullptr)
         return Unexpected{{ErrorCode::EngineNotLoaded, "libvlc_media_list_new", "", ""}};
+    ClearEngineMessage();
     libvlc_media_list_t* list = EntryPoints.libvlc_media_list_new(instance.native());
     if (list == nullptr) return Unexpected{EngineFailure("libvlc_media_list_new")};
     return MediaList(list, instance);

@@ -44,6 +44,7 @@ void ReleaseLife(detail::ListPlayerLife* life) {
 
 Result<MediaListPlayer> MediaListPlayer::Create(const Instance& instance,
                                                 const MediaPlayer& player) {
+    ClearEngineMessage();
     libvlc_media_list_player_t* listPlayer =
         EntryPoints.libvlc_media_list_player_new(instance.native());
     if (listPlayer == nullptr) return Unexpected{EngineFailure("libvlc_media_list_player_new")};

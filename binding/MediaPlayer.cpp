@@ -105,6 +105,7 @@ Result<MediaPlayer> MediaPlayer::Create(const Instance& instance, libvlc_media_t
         return Unexpected{{ErrorCode::EngineNotLoaded, "libvlc_media_player_new", "", ""}};
     const char* entryPoint =
         media != nullptr ? "libvlc_media_player_new_from_media" : "libvlc_media_player_new";
+    ClearEngineMessage();
     libvlc_media_player_t* player = media != nullptr
                                         ? EntryPoints.libvlc_media_player_new_from_media(media)
                                         : EntryPoints.libvlc_media_player_new(instance.native());
@@ -158,6 +159,7 @@ std::vector<TrackDescription> MediaPlayer::chapters(int title) const {
 }
 
 Result<void> MediaPlayer::Snapshot(const std::string& path, unsigned width, unsigned height) const {
+    ClearEngineMessage();
     if (EntryPoints.libvlc_video_take_snapshot(player_, 0, path.c_str(), width, height) != 0)
         return Unexpected{EngineFailure("libvlc_video_take_snapshot")};
     return {};
@@ -187,6 +189,7 @@ Result<std::vector<TitleDescription>> MediaPlayer::TitleDescriptions() const {
     if (NewerEntryPoints.libvlc_media_player_get_full_title_descriptions == nullptr)
         return Unexpected{UnservedError(gates::libvlc_media_player_get_full_title_descriptions)};
     libvlc_title_description_t** list = nullptr;
+    ClearEngineMessage();
     const int count =
         NewerEntryPoints.libvlc_media_player_get_full_title_descriptions(player_, &list);
     if (count < 0)
@@ -207,6 +210,7 @@ Result<std::vector<ChapterDescription>> MediaPlayer::ChapterDescriptions(int tit
     if (NewerEntryPoints.libvlc_media_player_get_full_chapter_descriptions == nullptr)
         return Unexpected{UnservedError(gates::libvlc_media_player_get_full_chapter_descriptions)};
     libvlc_chapter_description_t** list = nullptr;
+    ClearEngineMessage();
     const int count =
         NewerEntryPoints.libvlc_media_player_get_full_chapter_descriptions(player_, title, &list);
     if (count < 0)

@@ -23,10 +23,12 @@ struct Held {
     std::map<libvlc_media_player_t*, Renderer> renderers;
 };
 
-// The error of a call when the engine lacks any of the renderers' entry
-// points: a Renderer or RendererDiscoverer exists only with all of them.
-std::optional<Error> Unserved() {
+// The error of a call of `call` when the engine lacks it or any other of the
+// renderers' entry points: a Renderer or RendererDiscoverer exists only with
+// all of them.
+std::optional<Error> Unserved(const EntryPointGate& call) {
     return detail::FirstUnserved(
+        call,
         {gates::libvlc_renderer_discoverer_list_get, gates::libvlc_renderer_discoverer_new,
          gates::libvlc_renderer_discoverer_release, gates::libvlc_renderer_discoverer_start,
          gates::libvlc_renderer_discoverer_stop, gates::libvlc_renderer_discoverer_event_manager,
@@ -55,9 +57,11 @@ std::string Renderer::iconUri() const {
 }
 
 Result<void> Renderer::Set(const MediaPlayer& player, const Renderer* renderer) {
-    if (std::optional<Error> error = Unserved()) return Unexpected{std::move(*error)};
+    if (std::optional<Error> error = Unserved(gates::libvlc_media_player_set_renderer))
+        return Unexpected{std::move(*error)};
     Held& held = detail::LastingInstance<Held>();
     const std::lock_guard<std::mutex> guard(held.lock);
+    ClearEngineMessage();
     if (NewerEntryPoints.libvlc_media_player_set_renderer(
             player.native(), renderer != nullptr ? renderer->native() : nullptr) != 0)
         return Unexpected{EngineFailure("libvlc_media_player_set_renderer")};
@@ -79,7 +83,8 @@ struct RendererDiscoverer::State {
 };
 
 Result<std::vector<DiscovererService>> RendererDiscoverer::Services(const Instance& instance) {
-    if (std::optional<Error> error = Unserved()) return Unexpected{std::move(*error)};
+    if (std::optional<Error> error = Unserved(gates::libvlc_renderer_discoverer_list_get))
+        return Unexpected{std::move(*error)};
     libvlc_rd_description_t** list = nullptr;
     const std::size_t count =
         NewerEntryPoints.libvlc_renderer_discoverer_list_get(instance.native(), &list);
@@ -93,7 +98,9 @@ Result<std::vector<DiscovererService>> RendererDiscoverer::Services(const Instan
 
 Result<RendererDiscoverer> RendererDiscoverer::Create(const Instance& instance,
                                                       std::string_view name) {
-    if (std::optional<Error> error = Unserved()) return Unexpected{std::move(*error)};
+    if (std::optional<Error> error = Unserved(gates::libvlc_renderer_discoverer_new))
+        return Unexpected{std::move(*error)};
+    ClearEngineMessage();
     libvlc_renderer_discoverer_t* discoverer = NewerEntryPoints.libvlc_renderer_discoverer_new(
         instance.native(), std::string(name).c_str());
     if (discoverer == nullptr) return Unexpected{EngineFailure("libvlc_renderer_discoverer_new")};
@@ -105,6 +112,7 @@ libvlc_renderer_discoverer_t* RendererDiscoverer::native() const noexcept {
 }
 
 Result<void> RendererDiscoverer::Start() const {
+    ClearEngineMessage();
     if (NewerEntryPoints.libvlc_renderer_discoverer_start(native()) != 0)
         return Unexpected{EngineFailure("libvlc_renderer_discoverer_start")};
     return {};

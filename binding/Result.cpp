@@ -18,6 +18,9 @@ std::string Error::text() const {
         case ErrorCode::InsideCallback:
             return "called from an engine callback: " + entryPoint +
                    " would wait for the callback it is called from";
+        case ErrorCode::EntryPointMissing:
+            return "the engine lacks an entry point: " + engineMessage;
+        case ErrorCode::InvalidArgument: line = "refused"; break;
     }
     if (!entryPoint.empty()) line += ": " + entryPoint;
     if (!engineMessage.empty()) line += ": " + engineMessage;
@@ -27,13 +30,18 @@ std::string Error::text() const {
 EngineError::EngineError(Error error)
     : std::runtime_error(error.text()), error_(std::move(error)) {}
 
+// libvlc_errmsg and libvlc_clearerr are stand-ins below 1.1.0, whose box
+// must not show.
 Error EngineFailure(const char* entryPoint) {
     Error error{ErrorCode::EngineFailed, entryPoint, "", ""};
-    // libvlc_errmsg is a stand-in below 1.1.0, whose box must not show.
     if (detail::Serves(gates::libvlc_errmsg)) {
         if (const char* message = EntryPoints.libvlc_errmsg()) error.engineMessage = message;
     }
     return error;
+}
+
+void ClearEngineMessage() noexcept {
+    if (detail::Serves(gates::libvlc_clearerr)) EntryPoints.libvlc_clearerr();
 }
 
 }  // namespace corvane

@@ -22,9 +22,10 @@ std::int32_t PosixPlatform::OpenMachineKey(const std::string& subKey, std::uint3
     const std::string root = "HKEY_LOCAL_MACHINE";
     const std::string path = subKey.empty() ? root : root + "\\" + subKey;
     kept_.reset();
-    auto values = FindKey(posix::ReadRegistry(kept_), path);
-    if (!values) return ErrorFileNotFound;
-    key = new RegistryValues(std::move(*values));
+    std::string text = posix::ReadRegistry(kept_);
+    // Whether it exists; of its values only the default one is read here.
+    if (!ReadRegistryKey(text, path, std::string_view())) return ErrorFileNotFound;
+    key = new posix::OpenedKey{std::move(text), path};
     return 0;
 }
 
@@ -32,10 +33,13 @@ std::int32_t PosixPlatform::QueryKeyValue(RegistryKey key, const std::string& na
                                           std::uint32_t& type, unsigned char* data,
                                           std::uint32_t& size) {
     if (key == nullptr) return ErrorInvalidHandle;
-    return posix::QueryValue(*static_cast<const RegistryValues*>(key), name, type, data, size);
+    const auto& opened = *static_cast<const posix::OpenedKey*>(key);
+    const auto values = ReadRegistryKey(opened.text, opened.path, name);
+    if (!values) return ErrorFileNotFound;
+    return posix::QueryValue(*values, name, type, data, size);
 }
 
-void PosixPlatform::CloseKey(RegistryKey key) { delete static_cast<RegistryValues*>(key); }
+void PosixPlatform::CloseKey(RegistryKey key) { delete static_cast<posix::OpenedKey*>(key); }
 
 Platform::SearchHandle PosixPlatform::FindFirstEntry(const std::string& pattern,
                                                      FoundEntry& entry) {

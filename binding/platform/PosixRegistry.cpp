@@ -25,7 +25,17 @@ std::vector<std::string> StandardLibraryDirectories() {
     return directories;
 }
 
-RegistryKeys DefaultRegistry(std::optional<KeptSearch>& kept) {
+// A double-quoted .reg text of `text`.
+std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '\\' || c == '"') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string DefaultRegistry(std::optional<KeptSearch>& kept) {
     Platform::FoundEntry entry;
     for (const auto& directory : StandardLibraryDirectories()) {
         // What the loader would choose there: the library, or a versioned one.
@@ -34,8 +44,8 @@ RegistryKeys DefaultRegistry(std::optional<KeptSearch>& kept) {
             (FindFirst(library, entry) && !entry.IsDirectory()) ||
             FindFirstKept(installation::VersionedLibraryPattern(library), entry, kept);
         if (holdsEngine) {
-            return {{std::string("HKEY_LOCAL_MACHINE\\") + installation::Key,
-                     {{installation::DirectoryValue, {Platform::StringValue, directory + '\0'}}}}};
+            return std::string("REGEDIT4\n[HKEY_LOCAL_MACHINE\\") + installation::Key + "]\n" +
+                   Quoted(installation::DirectoryValue) + "=" + Quoted(directory) + "\n";
         }
     }
     return {};
@@ -48,9 +58,12 @@ std::string RegistryFilePath() {
 
 // Plain read(2): libstdc++'s streams throw on a read error (a directory),
 // and nothing may throw out of the loader.
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
+// `size` is what stat said: room made at once, so that the text is not
+// copied as it grows.
+bool ReadWholeFile(const std::string& path, std::size_t size, std::string& bytes) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return false;
+    bytes.reserve(size);
     char chunk[4096];
     ssize_t count = 0;
     while ((count = read(file, chunk, sizeof chunk)) > 0 || (count < 0 && errno == EINTR)) {
@@ -65,15 +78,16 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 // Only a file that is not there gives the default registry; one that is there
 // but cannot be read reads as empty, like a malformed one. Only a regular
 // file is read: a FIFO or a device could block or never end.
-RegistryKeys ReadRegistry(std::optional<KeptSearch>& kept) {
+std::string ReadRegistry(std::optional<KeptSearch>& kept) {
     const std::string path = RegistryFilePath();
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? DefaultRegistry(kept) : RegistryKeys{};
+        return errno == ENOENT || errno == ENOTDIR ? DefaultRegistry(kept) : std::string();
     }
     if (!S_ISREG(status.st_mode)) return {};
     std::string bytes;
-    return ReadWholeFile(path, bytes) ? ParseRegistryFile(bytes) : RegistryKeys{};
+    if (!ReadWholeFile(path, static_cast<std::size_t>(status.st_size), bytes)) return {};
+    return RegistryText(std::move(bytes));
 }
 
 std::int32_t QueryValue(const RegistryValues& values, const std::string& name, std::uint32_t& type,

@@ -6,15 +6,24 @@
 #include "RegistryFile.h"
 
 #include <optional>
+#include <string>
 
 namespace corvane::posix {
 
-// The file named by CORVANE_REGISTRY, else /etc/corvane/registry.reg, read
-// on every call. With no such file the registry holds what an installer
-// would have written: InstallDir under Software\VideoLAN\VLC, the first
-// standard library directory that holds an engine library (none if none
-// does); the pattern search of that probe is kept in `kept`.
-RegistryKeys ReadRegistry(std::optional<KeptSearch>& kept);
+// The text of the file named by CORVANE_REGISTRY, else
+// /etc/corvane/registry.reg, read on every call (RegistryText()); "" for one
+// that cannot be read. With no such file the registry holds what an
+// installer would have written: InstallDir under Software\VideoLAN\VLC, the
+// first standard library directory that holds an engine library (no key if
+// none does); the pattern search of that probe is kept in `kept`.
+std::string ReadRegistry(std::optional<KeptSearch>& kept);
+
+// A key that OpenMachineKey opened: the registry's text, read again for each
+// value asked, so that no more than the value is kept beside it.
+struct OpenedKey {
+    std::string text;
+    std::string path;
+};
 
 // RegQueryValueEx on `values`: fills at most `size` bytes of `data`, sets
 // `type` and `size` to what the value needs, also when it does not fit.

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <vector>
+#include <set>
 
 namespace corvane {
 namespace {
@@ -25,32 +25,22 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-// The file's text as UTF-8: regedit writes version 5 files in UTF-16LE.
-std::string DecodeText(std::string_view bytes) {
-    if (StartsWith(bytes, "\xFF\xFE")) {
-        std::u16string units;
-        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                                  static_cast<unsigned char>(bytes[i + 1]) << 8));
-        }
-        std::string text;
-        WideToUtf8(units, text);
-        return text;
+// The lines of a text, one at a time: a last line without its '\n' is a
+// line too, an empty text has none.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : rest_(text) {}
+    bool Next(std::string_view& line) {
+        if (rest_.empty()) return false;
+        const auto end = rest_.find('\n');
+        line = rest_.substr(0, end);
+        rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+        return true;
     }
-    if (StartsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    return std::string(bytes);
-}
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        lines.push_back(text.substr(0, end));
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
+private:
+    std::string_view rest_;
+};
 
 // A double-quoted text at the start of `rest`, with \\ and \" as the only
 // escapes; `rest` is left just past the closing quote.
@@ -108,9 +98,7 @@ std::optional<std::string> ParseHexBytes(std::string_view list) {
 // The data of a value line: "text", dword:, hex: or hex(type):. A hex list
 // may go on over further lines, each but the last ending in a backslash;
 // those lines are consumed here even when the value turns out unreadable.
-std::optional<RegistryValue> TakeValueData(std::string_view data,
-                                           const std::vector<std::string_view>& lines,
-                                           std::size_t& index) {
+std::optional<RegistryValue> TakeValueData(std::string_view data, Lines& lines) {
     if (StartsWith(data, "\"")) {
         auto text = TakeQuoted(data);
         if (!text || !Trim(data).empty()) return std::nullopt;
@@ -128,10 +116,11 @@ std::optional<RegistryValue> TakeValueData(std::string_view data,
     if (!StartsWith(data, "hex")) return std::nullopt;
 
     std::string list(data);
+    std::string_view next;
     while (!list.empty() && list.back() == '\\') {
         list.pop_back();
-        if (index + 1 >= lines.size()) break;
-        list += Trim(lines[++index]);
+        if (!lines.Next(next)) break;
+        list += Trim(next);
     }
     std::string_view rest(list);
     rest.remove_prefix(3);
@@ -155,19 +144,18 @@ bool IsKeyOrBelow(std::string_view candidate, std::string_view key) {
            (candidate.size() == key.size() || candidate[key.size()] == '\\');
 }
 
-// The names below a key ("key\..." in any case) are one run of the map's
-// order, from "key\" up to "key]": the comparison folds letters only, and
-// ']' is the byte after '\'. So a key and its subkeys are found with a few
-// searches, never by going through every key.
+// The names below a key ("key\\..." in any case) are one run of a sorted
+// set's order, from "key\\" up to "key]": the comparison folds letters only,
+// and ']' is the byte after '\\'. So the keys below one are removed with a
+// few searches, never by going through every key.
 std::string KeyThen(std::string_view key, char next) {
     std::string name(key);
     name += next;
     return name;
 }
 
-void DeleteKey(RegistryKeys& keys, std::string_view key) {
-    if (const auto found = keys.find(key); found != keys.end()) keys.erase(found);
-    keys.erase(keys.lower_bound(KeyThen(key, '\\')), keys.lower_bound(KeyThen(key, ']')));
+bool SameName(std::string_view left, std::string_view right) {
+    return !CaseInsensitiveLess{}(left, right) && !CaseInsensitiveLess{}(right, left);
 }
 
 }  // namespace
@@ -190,31 +178,78 @@ bool CaseInsensitiveLess::operator()(std::string_view left, std::string_view rig
     return left.size() < right.size();
 }
 
-RegistryKeys ParseRegistryFile(std::string_view bytes) {
-    const std::string text = DecodeText(bytes);
-    const auto lines = SplitLines(text);
-    RegistryKeys keys;
+std::string RegistryText(std::string bytes) {
+    if (StartsWith(bytes, "\xFF\xFE")) {
+        // In slices, so that no copy of the whole file is made on the way; a
+        // slice never ends between the two units of a pair.
+        constexpr std::size_t SliceUnits = 4096;
+        std::string text;
+        text.reserve(bytes.size() / 2);
+        std::u16string units;
+        std::string slice;
+        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                  static_cast<unsigned char>(bytes[i + 1]) << 8));
+            const bool last = i + 3 >= bytes.size();
+            if (!last && units.size() < SliceUnits) continue;
+            // A first unit of a pair waits for its second, in the next slice.
+            const bool carry = !last && units.back() >= 0xD800 && units.back() <= 0xDBFF;
+            const char16_t carried = units.back();
+            if (carry) units.pop_back();
+            WideToUtf8(units, slice);
+            text += slice;
+            units.clear();
+            if (carry) units.push_back(carried);
+        }
+        return text;
+    }
+    if (StartsWith(bytes, "\xEF\xBB\xBF")) bytes.erase(0, 3);
+    return bytes;
+}
 
-    std::size_t index = 0;
-    while (index < lines.size() && Trim(lines[index]).empty()) ++index;
-    if (index == lines.size()) return keys;
-    const auto header = Trim(lines[index]);
-    if (header != "REGEDIT4" && header != "Windows Registry Editor Version 5.00") return keys;
+std::optional<RegistryValues> ReadRegistryKey(std::string_view text, std::string_view path,
+                                              std::optional<std::string_view> onlyName) {
+    Lines lines(text);
+    std::string_view line;
+    do {
+        if (!lines.Next(line)) return std::nullopt;
+    } while (Trim(line).empty());
+    const auto header = Trim(line);
+    if (header != "REGEDIT4" && header != "Windows Registry Editor Version 5.00")
+        return std::nullopt;
 
-    RegistryValues* current = nullptr;  // the section's key; null: values go nowhere
-    for (++index; index < lines.size(); ++index) {
-        const auto line = Trim(lines[index]);
+    // The key as the import leaves it: written and not removed since, with
+    // its values; and the keys below it that are, which make it exist too.
+    // Nothing else of the file is kept.
+    bool written = false;
+    RegistryValues values;
+    std::set<std::string_view, CaseInsensitiveLess> below;
+    bool inKey = false;  // the section's key is it; else values go elsewhere, or nowhere
+    while (lines.Next(line)) {
+        line = Trim(line);
         if (line.empty() || line.front() == ';') continue;
 
         if (line.front() == '[') {
             // A broken header must not hand its values to the key before it.
-            current = nullptr;
+            inKey = false;
             if (line.back() != ']' || line.size() < 3) continue;
-            const auto path = line.substr(1, line.size() - 2);
-            if (path.front() == '-') {
-                DeleteKey(keys, path.substr(1));
-            } else {
-                current = &keys[std::string(path)];
+            const auto section = line.substr(1, line.size() - 2);
+            if (section.front() == '-') {
+                // A removal takes the key named and every key below it.
+                const auto removed = section.substr(1);
+                if (IsKeyOrBelow(path, removed)) {
+                    written = false;
+                    values.clear();
+                    below.clear();
+                } else {
+                    below.erase(removed);
+                    below.erase(below.lower_bound(KeyThen(removed, '\\')),
+                                below.lower_bound(KeyThen(removed, ']')));
+                }
+            } else if (SameName(section, path)) {
+                written = inKey = true;
+            } else if (IsKeyOrBelow(section, path)) {
+                below.insert(section);
             }
             continue;
         }
@@ -232,19 +267,15 @@ RegistryKeys ParseRegistryFile(std::string_view bytes) {
         const auto data = Trim(rest.substr(1));
 
         if (data == "-") {
-            if (current) current->erase(*name);
+            if (inKey) values.erase(*name);
             continue;
         }
-        auto value = TakeValueData(data, lines, index);
-        if (current && value) (*current)[*name] = std::move(*value);
+        auto value = TakeValueData(data, lines);
+        if (inKey && value && (!onlyName || SameName(*name, *onlyName)))
+            values[*name] = std::move(*value);
     }
-    return keys;
-}
-
-std::optional<RegistryValues> FindKey(const RegistryKeys& keys, std::string_view path) {
-    if (const auto found = keys.find(path); found != keys.end()) return found->second;
-    const auto below = keys.lower_bound(KeyThen(path, '\\'));
-    if (below != keys.end() && IsKeyOrBelow(below->first, path)) return RegistryValues{};
+    if (written) return values;
+    if (!below.empty()) return RegistryValues{};
     return std::nullopt;
 }
 

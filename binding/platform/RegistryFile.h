@@ -25,17 +25,20 @@ struct RegistryValue {
 
 // Value name ("" for the default value "@") to value.
 using RegistryValues = std::map<std::string, RegistryValue, CaseInsensitiveLess>;
-// Full key path as written in the section header, root included
-// ("HKEY_LOCAL_MACHINE\Software\VideoLAN\VLC"), to its values.
-using RegistryKeys = std::map<std::string, RegistryValues, CaseInsensitiveLess>;
 
-// A file without a known header reads as empty; a line that cannot be read
-// is skipped, and the value it would have set stays absent.
-RegistryKeys ParseRegistryFile(std::string_view bytes);
+// The file's text as UTF-8, its byte-order mark gone: regedit writes
+// version 5 files in UTF-16LE. UTF-8 bytes are handed back as they are.
+std::string RegistryText(std::string bytes);
 
-// The values of the key at `path` (root included). An import creates every
-// key on the way to the ones it writes, so a key that has only keys below it
-// exists, without values; nullopt when there is no such key.
-std::optional<RegistryValues> FindKey(const RegistryKeys& keys, std::string_view path);
+// The key at `path` (root included) as an import of `text` (RegistryText())
+// into a fresh registry would leave it: nullopt when there is no such key,
+// else its values, or with `onlyName` only the value of that name if it has
+// one. An import creates every key on the way to the ones it writes, so a key
+// that has only keys below it exists, without values. A file without a known
+// header holds no key; a line that cannot be read is skipped, and the value
+// it would have set stays absent. Only the key's values are kept while the
+// text is read, so the memory it takes beyond the text is theirs.
+std::optional<RegistryValues> ReadRegistryKey(std::string_view text, std::string_view path,
+                                              std::optional<std::string_view> onlyName = {});
 
 }  // namespace corvane

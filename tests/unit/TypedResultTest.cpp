@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -55,6 +56,47 @@ TEST(TypedResult, ATemporaryHandsOverItsValueNotAReference) {
     EXPECT_EQ(Failed().error().entryPoint, "libvlc_media_get_type");
 }
 
+// A value that counts its live copies, and whose copy and move throw on demand.
+struct Fragile {
+    static inline int alive = 0;
+    static inline bool failing = false;
+    Fragile() { ++alive; }
+    Fragile(const Fragile&) : Fragile() { Check(); }
+    Fragile(Fragile&&) : Fragile() { Check(); }
+    Fragile& operator=(const Fragile&) = default;
+    Fragile& operator=(Fragile&&) = default;
+    ~Fragile() { --alive; }
+    static void Check() {
+        if (failing) throw std::bad_alloc();
+    }
+};
+
+static_assert(std::is_nothrow_move_constructible_v<Result<std::string>>);
+static_assert(std::is_nothrow_move_assignable_v<Result<std::string>>);
+static_assert(std::is_nothrow_move_constructible_v<Result<void>>);
+static_assert(!std::is_nothrow_move_constructible_v<Result<Fragile>>);
+
+// A value's copy or move that throws while it replaces an error leaves the
+// error in place, and every value made is destroyed once.
+TEST(TypedResult, AssignmentThatThrowsKeepsWhatWasHeld) {
+    {
+        Result<Fragile> held(Unexpected{Newer()});
+        Result<Fragile> copied(Unexpected{Newer()});
+        Result<Fragile> value{Fragile()};
+        Fragile::failing = true;
+        EXPECT_THROW(held = std::move(value), std::bad_alloc);
+        EXPECT_THROW(copied = value, std::bad_alloc);
+        Fragile::failing = false;
+        ASSERT_FALSE(held);
+        EXPECT_EQ(held.error().entryPoint, "libvlc_media_get_type");
+        ASSERT_FALSE(copied);
+        held = value;
+        EXPECT_TRUE(held);
+        EXPECT_EQ(Fragile::alive, 2);
+    }
+    EXPECT_EQ(Fragile::alive, 0);
+}
+
 TEST(TypedResult, ValueOfAnErrorThrowsItsText) {
     const Result<int> failed(Unexpected{Newer()});
     const Result<void> failedVoid(Unexpected{Newer()});
@@ -85,6 +127,11 @@ TEST(TypedError, TextsOfEachCode) {
         {{ErrorCode::InsideCallback, "libvlc_media_player_stop", "", ""},
          "called from an engine callback: libvlc_media_player_stop would wait for the "
          "callback it is called from"},
+        {{ErrorCode::EntryPointMissing, "libvlc_audio_equalizer_new", "",
+          "libVLC 3.0.21 here lacks libvlc_audio_equalizer_new"},
+         "the engine lacks an entry point: libVLC 3.0.21 here lacks libvlc_audio_equalizer_new"},
+        {{ErrorCode::InvalidArgument, "libvlc_media_new_path", "", "an empty path names no media"},
+         "refused: libvlc_media_new_path: an empty path names no media"},
     };
     for (const auto& row : cases) EXPECT_EQ(row.error.text(), row.text);
 }

@@ -75,6 +75,7 @@ protected:
             Fake->releasedCount = count;
         };
         EntryPoints.libvlc_errmsg = []() -> const char* { return nullptr; };
+        EntryPoints.libvlc_clearerr = [] {};
         EngineVersion = 0x020100;
         // Nothing here may reach a stand-in routine, whose box would show.
         SetMessagePresenter([this](const std::string&, const std::string&) { ++boxes; });

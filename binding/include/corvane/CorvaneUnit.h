@@ -1,8 +1,10 @@
 /// @file
 /// Corvane: finds, loads and version-checks the libVLC engine at run time and
 /// fills a table of its entry points. Nothing here links against libVLC.
-/// The whole binding's table-level API (the typed layer is Engine.h); each
-/// part also has a header of its own.
+/// The whole binding's table-level API: includes every header listed below
+/// (with EntryPointTable.h also ReportMissingVersion.h, SetPlayerWindow.h
+/// and EntryPoints.def), not the typed layer (Engine.h) nor EntryPointGate.h;
+/// each part also has a header of its own.
 ///
 /// @mainpage Corvane
 ///

@@ -1,5 +1,8 @@
 /// @file
-/// The typed C++ layer over the engine, all of it: include this one.
+/// The typed C++ layer over the engine, all of it: include this one. It
+/// includes every header listed below (and with them EntryPointGate.h, the
+/// version each entry point needs), and EngineLoader.h, to load the engine;
+/// not the table's other headers (CorvaneUnit.h).
 ///
 /// - Result.h: corvane::Result and corvane::Error, errors as values
 /// - Instance.h: corvane::Instance, a started engine
@@ -21,7 +24,8 @@
 /// The layer stands beside the table (EntryPointTable.h): load the engine as
 /// ever (LoadEngineFromInstallation()), then make an Instance. A call that
 /// the loaded engine cannot serve answers ErrorCode::NeedsNewerEngine with
-/// the version it needs and never reaches the table's stand-in routine.
+/// the version it needs (EntryPointMissing where the engine is new enough
+/// but lacks the export) and never reaches the table's stand-in routine.
 #pragma once
 
 #include <corvane/LanguageVersion.h>

@@ -33,9 +33,10 @@ struct EqualizerPreset {
 /// touching the player. Change it, then call setOn() again to apply. One
 /// Equalizer is not for several threads at once; separate ones are.
 ///
-/// Everything here needs libVLC 2.2.0: on older engines (or one lacking an
-/// equalizer export) each call answers NeedsNewerEngine and never reaches
-/// the table's stand-in box. An Equalizer that exists has its entry points.
+/// Everything here needs libVLC 2.2.0: on older engines each call answers
+/// NeedsNewerEngine, on one lacking an export it needs EntryPointMissing, and
+/// none reaches the table's stand-in box. An Equalizer that exists has the
+/// entry points of its members.
 class Equalizer {
 public:
     /// Flat settings: every band and the preamp at 0 dB.
@@ -64,7 +65,8 @@ public:
     /// Sets the preamp, in dB (the engine keeps it within -20 to 20).
     Result<void> setPreamp(float decibels) const {
         if (NewerEntryPoints.libvlc_audio_equalizer_set_preamp(equalizer_.get(), decibels) != 0)
-            return detail::Failed("libvlc_audio_equalizer_set_preamp");
+            return detail::Fail(
+                {ErrorCode::EngineFailed, "libvlc_audio_equalizer_set_preamp", "", ""});
         return {};
     }
     /// The amplification of band `band` (bandFrequencies()), in dB; NaN for
@@ -77,7 +79,8 @@ public:
     Result<void> setAmplification(unsigned band, float decibels) const {
         if (NewerEntryPoints.libvlc_audio_equalizer_set_amp_at_index(equalizer_.get(), decibels,
                                                                      band) != 0)
-            return detail::Failed("libvlc_audio_equalizer_set_amp_at_index");
+            return detail::Fail(
+                {ErrorCode::EngineFailed, "libvlc_audio_equalizer_set_amp_at_index", "", ""});
         return {};
     }
     /// Applies these settings to `player`, now and to its later media. The

@@ -29,7 +29,9 @@ class Instance {
 public:
     /// Starts the engine with these command-line options (UTF-8). Needs a
     /// loaded engine (LoadEngineFromInstallation()): EngineNotLoaded before,
-    /// EngineFailed with the engine's message when it cannot start.
+    /// NeedsNewerEngine "1.1.0" on a 1.0.x engine (the typed layer needs
+    /// 1.1.0; the table serves 1.0.x), EngineFailed with the engine's message
+    /// when it cannot start.
     static Result<Instance> create(std::initializer_list<std::string_view> options = {}) {
         return detail::Checked(Create(std::vector<std::string>(options.begin(), options.end())));
     }

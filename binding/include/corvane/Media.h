@@ -54,14 +54,14 @@ class Media {
 public:
     /// The media of the local file `path`, a std::filesystem::path or UTF-8
     /// text (libVLC 1.1.0). The engine reads the file only when the media is
-    /// parsed or played.
+    /// parsed or played. InvalidArgument for an empty path.
     template <class Path>
     requires detail::PathLike<Path>
     static Result<Media> fromPath(const Instance& instance, const Path& path) {
         return detail::Checked(FromPath(instance, detail::Utf8Path(path)));
     }
     /// The media at `location`, a URL such as "file:///tmp/a.mp4" or
-    /// "http://…" (libVLC 1.1.0).
+    /// "http://…" (libVLC 1.1.0). InvalidArgument for an empty location.
     static Result<Media> fromLocation(const Instance& instance, std::string_view location) {
         return detail::Checked(FromLocation(instance, location));
     }
@@ -125,6 +125,7 @@ public:
                        Milliseconds timeout = Milliseconds(-1)) const {
         if (NewerEntryPoints.libvlc_media_parse_with_options == nullptr)
             return detail::Unserved(gates::libvlc_media_parse_with_options);
+        ClearEngineMessage();
         if (NewerEntryPoints.libvlc_media_parse_with_options(
                 media_, static_cast<libvlc_media_parse_flag_t>(flags),
                 static_cast<int>(timeout.count())) != 0)
@@ -163,6 +164,7 @@ public:
     Result<void> addSlave(SlaveType type, unsigned priority, std::string_view location) const {
         if (NewerEntryPoints.libvlc_media_slaves_add == nullptr)
             return detail::Unserved(gates::libvlc_media_slaves_add);
+        ClearEngineMessage();
         if (NewerEntryPoints.libvlc_media_slaves_add(media_,
                                                      static_cast<libvlc_media_slave_type_t>(type),
                                                      priority, std::string(location).c_str()) != 0)

@@ -63,12 +63,17 @@ public:
 
     /// Starts looking; EngineFailed when the service cannot start.
     Result<void> start() const {
+        ClearEngineMessage();
         if (NewerEntryPoints.libvlc_media_discoverer_start(discoverer_.get()) != 0)
             return detail::Failed("libvlc_media_discoverer_start");
         return {};
     }
-    /// Stops looking; what it found stays in its list.
-    void stop() const { NewerEntryPoints.libvlc_media_discoverer_stop(discoverer_.get()); }
+    /// Stops looking; what it found stays in its list. Nothing to do when it
+    /// is not running (never started, or its start() failed).
+    void stop() const {
+        // The engine's stop assumes a running service and crashes without one.
+        if (isRunning()) NewerEntryPoints.libvlc_media_discoverer_stop(discoverer_.get());
+    }
     /// Whether it is looking.
     bool isRunning() const {
         return EntryPoints.libvlc_media_discoverer_is_running(discoverer_.get()) != 0;

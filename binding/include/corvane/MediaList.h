@@ -155,12 +155,14 @@ public:
     /// Adds `media` at the end (the list holds a reference of its own);
     /// EngineFailed for a read-only list.
     Result<void> add(const Media& media) const {
+        ClearEngineMessage();
         if (EntryPoints.libvlc_media_list_add_media(list_.native(), media.native()) != 0)
             return detail::Failed("libvlc_media_list_add_media");
         return {};
     }
     /// Inserts `media` at `index`; EngineFailed for a read-only list.
     Result<void> insert(const Media& media, int index) const {
+        ClearEngineMessage();
         if (EntryPoints.libvlc_media_list_insert_media(list_.native(), media.native(), index) != 0)
             return detail::Failed("libvlc_media_list_insert_media");
         return {};
@@ -168,6 +170,7 @@ public:
     /// Removes the item at `index`; EngineFailed for a read-only list or an
     /// index past the end.
     Result<void> remove(int index) const {
+        ClearEngineMessage();
         if (EntryPoints.libvlc_media_list_remove_index(list_.native(), index) != 0)
             return detail::Failed("libvlc_media_list_remove_index");
         return {};

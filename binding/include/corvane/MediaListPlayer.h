@@ -104,6 +104,7 @@ public:
     /// Plays the item at `index`; EngineFailed past the end.
     Result<void> playAt(int index) const {
         if (Refused()) return detail::Refused("libvlc_media_list_player_play_item_at_index");
+        ClearEngineMessage();
         if (EntryPoints.libvlc_media_list_player_play_item_at_index(player_, index) != 0)
             return detail::Failed("libvlc_media_list_player_play_item_at_index");
         return {};
@@ -111,6 +112,7 @@ public:
     /// Plays `media`, an item of the list; EngineFailed when it is not one.
     Result<void> play(const Media& media) const {
         if (Refused()) return detail::Refused("libvlc_media_list_player_play_item");
+        ClearEngineMessage();
         if (EntryPoints.libvlc_media_list_player_play_item(player_, media.native()) != 0)
             return detail::Failed("libvlc_media_list_player_play_item");
         return {};
@@ -133,6 +135,7 @@ public:
     /// Plays the next item; EngineFailed after the last.
     Result<void> next() const {
         if (Refused()) return detail::Refused("libvlc_media_list_player_next");
+        ClearEngineMessage();
         if (EntryPoints.libvlc_media_list_player_next(player_) != 0)
             return detail::Failed("libvlc_media_list_player_next");
         return {};
@@ -142,6 +145,7 @@ public:
         if (!detail::Serves(gates::libvlc_media_list_player_previous))
             return detail::Unserved(gates::libvlc_media_list_player_previous);
         if (Refused()) return detail::Refused("libvlc_media_list_player_previous");
+        ClearEngineMessage();
         if (EntryPoints.libvlc_media_list_player_previous(player_) != 0)
             return detail::Failed("libvlc_media_list_player_previous");
         return {};

@@ -74,6 +74,7 @@ public:
     CORVANE_EXPORT std::optional<Media> media() const;
     /// Starts playing; EngineFailed when the engine cannot.
     Result<void> play() const {
+        ClearEngineMessage();
         if (EntryPoints.libvlc_media_player_play(player_) != 0)
             return detail::Failed("libvlc_media_player_play");
         return {};
@@ -129,6 +130,7 @@ public:
     float rate() const { return EntryPoints.libvlc_media_player_get_rate(player_); }
     /// Sets the playback rate; EngineFailed when the engine refuses it.
     Result<void> setRate(float rate) const {
+        ClearEngineMessage();
         if (EntryPoints.libvlc_media_player_set_rate(player_, rate) != 0)
             return detail::Failed("libvlc_media_player_set_rate");
         return {};
@@ -144,6 +146,7 @@ public:
     int volume() const { return EntryPoints.libvlc_audio_get_volume(player_); }
     /// Sets the volume in per cent, 0 to 200; EngineFailed out of range.
     Result<void> setVolume(int volume) const {
+        ClearEngineMessage();
         if (EntryPoints.libvlc_audio_set_volume(player_, volume) != 0)
             return detail::Failed("libvlc_audio_set_volume");
         return {};
@@ -154,6 +157,7 @@ public:
     void setMuted(bool muted) const { EntryPoints.libvlc_audio_set_mute(player_, muted ? 1 : 0); }
     /// Chooses the audio output module by name (Instance::audioOutputs()).
     Result<void> setAudioOutput(std::string_view name) const {
+        ClearEngineMessage();
         if (EntryPoints.libvlc_audio_output_set(player_, std::string(name).c_str()) != 0)
             return detail::Failed("libvlc_audio_output_set");
         return {};
@@ -182,6 +186,7 @@ public:
     Result<void> setRole(Role role) const {
         if (NewerEntryPoints.libvlc_media_player_set_role == nullptr)
             return detail::Unserved(gates::libvlc_media_player_set_role);
+        ClearEngineMessage();
         if (NewerEntryPoints.libvlc_media_player_set_role(player_, static_cast<unsigned>(role)) !=
             0)
             return detail::Failed("libvlc_media_player_set_role");
@@ -196,6 +201,7 @@ public:
     int audioTrack() const { return EntryPoints.libvlc_audio_get_track(player_); }
     /// Plays the audio track `id`; EngineFailed for an id the media lacks.
     Result<void> setAudioTrack(int id) const {
+        ClearEngineMessage();
         if (EntryPoints.libvlc_audio_set_track(player_, id) != 0)
             return detail::Failed("libvlc_audio_set_track");
         return {};
@@ -206,6 +212,7 @@ public:
     int videoTrack() const { return EntryPoints.libvlc_video_get_track(player_); }
     /// Plays the video track `id`; EngineFailed for an id the media lacks.
     Result<void> setVideoTrack(int id) const {
+        ClearEngineMessage();
         if (EntryPoints.libvlc_video_set_track(player_, id) != 0)
             return detail::Failed("libvlc_video_set_track");
         return {};
@@ -216,6 +223,7 @@ public:
     int subtitleTrack() const { return EntryPoints.libvlc_video_get_spu(player_); }
     /// Shows the subtitle track `id`; EngineFailed for an id the media lacks.
     Result<void> setSubtitleTrack(int id) const {
+        ClearEngineMessage();
         if (EntryPoints.libvlc_video_set_spu(player_, id) != 0)
             return detail::Failed("libvlc_video_set_spu");
         return {};

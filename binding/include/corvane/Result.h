@@ -5,8 +5,9 @@
 ///
 /// Define CORVANE_THROW_ERRORS (the same way in every translation unit, e.g.
 /// with target_compile_definitions) to have each call of the typed layer
-/// throw EngineError where it would return an error. A Result is a value:
-/// it may be moved between threads like any other.
+/// throw EngineError where it would return an error; on Linux a program that
+/// defines it in some translation units and not in others fails to link. A
+/// Result is a value: it may be moved between threads like any other.
 #pragma once
 
 #include <corvane/LanguageVersion.h>
@@ -24,10 +25,12 @@ namespace corvane {
 
 /// Why a call of the typed layer did not do what it was asked.
 enum class ErrorCode {
-    EngineNotLoaded,   ///< no usable engine: load one (LoadEngineFromInstallation()) first
-    NeedsNewerEngine,  ///< the loaded engine lacks the entry point the call needs
-    EngineFailed,      ///< the engine was asked and said no (its message, where it has one)
-    InsideCallback     ///< refused: it would wait for the engine callback it is called from
+    EngineNotLoaded,    ///< no usable engine: load one (LoadEngineFromInstallation()) first
+    NeedsNewerEngine,   ///< the loaded engine is older than the entry point the call needs
+    EngineFailed,       ///< the engine was asked and said no (its message, where it has one)
+    InsideCallback,     ///< refused: it would wait for the engine callback it is called from
+    EntryPointMissing,  ///< the engine is new enough, but this build of it lacks the export
+    InvalidArgument     ///< refused before reaching the engine, which cannot take the argument
 };
 
 /// What went wrong, with what is known about it.
@@ -35,7 +38,7 @@ struct Error {
     ErrorCode code = ErrorCode::EngineFailed;  ///< the kind of failure
     std::string entryPoint;                    ///< the libvlc_ function concerned, if any
     std::string versionNeeded;  ///< NeedsNewerEngine: the first libVLC that has it ("2.2.0")
-    std::string engineMessage;  ///< the engine's own words (libvlc_errmsg), or the loader's
+    std::string engineMessage;  ///< the engine's own words (libvlc_errmsg), or the binding's
 
     /// One line for people, for example "needs a newer engine:
     /// libvlc_media_parse_with_options needs libVLC 3.0.0" or "the engine
@@ -64,10 +67,10 @@ private:
 
 namespace detail {
 
-/// An error on its way into a Result: one pointer, cheap to hand on, so the
-/// path that succeeds stays short.
+/// An error on its way into a Result: one allocation, cheap to hand on, so
+/// the path that succeeds stays short.
 struct Failure {
-    std::unique_ptr<Error> error;  ///< never null
+    std::shared_ptr<const Error> error;  ///< never null
 };
 
 }  // namespace detail
@@ -75,31 +78,37 @@ struct Failure {
 /// A value of type T, or the Error that took its place: C++23 std::expected's
 /// member names (has_value, value, error, value_or, operator*, operator->,
 /// explicit bool), for a C++20 tree.
+///
+/// The Error is never changed once made, so copies and moves share it: they
+/// never allocate, and a Result moved from still holds its error. Moves are
+/// noexcept where T's are; an assignment that throws (T's own constructor or
+/// assignment) leaves the Result as it was, or as T's assignment leaves it.
 template <class T>
 class [[nodiscard]] Result {
 public:
     /// Holds `value`.
     Result(T value) { ::new (&value_) T(std::move(value)); }
     /// Holds the error.
-    Result(Unexpected failure) : error_(std::make_unique<Error>(std::move(failure.error))) {}
+    Result(Unexpected failure) : error_(std::make_shared<const Error>(std::move(failure.error))) {}
     /// Holds the error.
     Result(detail::Failure failure) noexcept : error_(std::move(failure.error)) {}
-    /// Copies the value or the error (when T can be copied).
-    Result(const Result& other) requires std::is_copy_constructible_v<T> {
-        if (other.error_) error_ = std::make_unique<Error>(*other.error_);
-        else ::new (&value_) T(other.value_);
+    /// Copies the value or shares the error (when T can be copied).
+    Result(const Result& other) requires std::is_copy_constructible_v<T> : error_(other.error_) {
+        if (!error_) ::new (&value_) T(other.value_);
     }
-    /// Moves the value or the error out of `other`.
-    Result(Result&& other) {
-        // A moved-from Result still holds an error (moved from), never nothing.
-        if (other.error_) error_ = std::make_unique<Error>(std::move(*other.error_));
-        else ::new (&value_) T(std::move(other.value_));
+    /// Moves the value out of `other`, or shares its error.
+    Result(Result&& other) noexcept(std::is_nothrow_move_constructible_v<T>)
+        : error_(other.error_) {
+        if (!error_) ::new (&value_) T(std::move(other.value_));
     }
-    /// Holds what `other` holds.
-    Result& operator=(Result other) {
-        this->~Result();
-        ::new (this) Result(std::move(other));
-        return *this;
+    /// Holds a copy of what `other` holds.
+    Result& operator=(const Result& other) requires std::is_copy_constructible_v<T> {
+        return Assign(other);
+    }
+    /// Holds what `other` holds, its value moved.
+    Result& operator=(Result&& other) noexcept(
+        std::is_nothrow_move_constructible_v<T>&& std::is_nothrow_move_assignable_v<T>) {
+        return Assign(std::move(other));
     }
     ~Result() {
         if (!error_) value_.~T();
@@ -130,8 +139,8 @@ public:
     }
     /// The error; only when has_value() is false.
     const Error& error() const& noexcept { return *error_; }
-    /// The error, moved out (a value, as value()); only when has_value() is false.
-    Error error() && noexcept { return std::move(*error_); }
+    /// The error (a value, as value()); only when has_value() is false.
+    Error error() && { return *error_; }
 
     /// The value; only when has_value() is true.
     T& operator*() & noexcept { return value_; }
@@ -147,10 +156,26 @@ public:
 private:
     [[noreturn]] T& Throw() const { throw EngineError(*error_); }
 
+    // Whatever throws (T's constructor or assignment) runs before this
+    // Result gives up what it holds.
+    template <class Other>
+    Result& Assign(Other&& other) {
+        if (other.error_) {
+            if (!error_) value_.~T();
+            error_ = other.error_;
+        } else if (error_) {
+            ::new (&value_) T(std::forward<Other>(other).value_);
+            error_.reset();
+        } else {
+            value_ = std::forward<Other>(other).value_;
+        }
+        return *this;
+    }
+
     union {
         T value_;
     };
-    std::unique_ptr<Error> error_;  // null: it holds a value
+    std::shared_ptr<const Error> error_;  // null: it holds a value
 };
 
 /// Success without a value, or the Error that took its place.
@@ -160,17 +185,18 @@ public:
     /// Success.
     Result() = default;
     /// Holds the error.
-    Result(Unexpected failure) : error_(std::make_unique<Error>(std::move(failure.error))) {}
+    Result(Unexpected failure) : error_(std::make_shared<const Error>(std::move(failure.error))) {}
     /// Holds the error.
     Result(detail::Failure failure) noexcept : error_(std::move(failure.error)) {}
-    /// Copies the outcome.
-    Result(const Result& other)
-        : error_(other.error_ ? std::make_unique<Error>(*other.error_) : nullptr) {}
-    /// Moves the outcome out of `other`.
-    Result(Result&& other) noexcept = default;
+    /// The same outcome; an error is shared, as Result<T>'s.
+    Result(const Result& other) noexcept = default;
+    /// The same outcome; `other` keeps its error, as Result<T>'s.
+    Result(Result&& other) noexcept : error_(other.error_) {}
     /// Holds what `other` holds.
-    Result& operator=(Result other) noexcept {
-        error_ = std::move(other.error_);
+    Result& operator=(const Result& other) noexcept = default;
+    /// Holds what `other` holds; `other` keeps its error.
+    Result& operator=(Result&& other) noexcept {
+        error_ = other.error_;
         return *this;
     }
     ~Result() = default;
@@ -189,10 +215,28 @@ public:
     const Error& error() const& noexcept { return *error_; }
 
 private:
-    std::unique_ptr<Error> error_;  // null: success
+    std::shared_ptr<const Error> error_;  // null: success
 };
 
 namespace detail {
+
+/// @cond
+// Inline functions of the typed layer differ with CORVANE_THROW_ERRORS; in
+// one program they must not differ between its translation units, or the
+// linker would keep one body of each and the others' callers get its way of
+// failing. So every translation unit that includes this header outside the
+// library marks its way: the same name, thread-local in one way and not in
+// the other, which ELF linkers refuse to join ("TLS definition ... mismatches
+// non-TLS definition"). mingw-w64 emulates thread-local storage under other
+// names, so there the two ways are not caught.
+#ifndef CORVANE_BUILDING_BINDING
+#ifdef CORVANE_THROW_ERRORS
+[[gnu::used]] inline thread_local char ErrorsWay = 0;
+#else
+[[gnu::used]] inline char ErrorsWay = 0;
+#endif
+#endif
+/// @endcond
 
 /// The error a failed call answers with: returned as a Result, or thrown when
 /// the program defines CORVANE_THROW_ERRORS. Out of line and cold, as every
@@ -201,7 +245,7 @@ namespace detail {
 #ifdef CORVANE_THROW_ERRORS
     throw EngineError(std::move(error));
 #else
-    return Failure{std::make_unique<Error>(std::move(error))};
+    return Failure{std::make_shared<const Error>(std::move(error))};
 #endif
 }
 
@@ -219,8 +263,18 @@ Result<T> Checked(Result<T> result) {
 
 /// The error of a call that the engine refused in `entryPoint`, with the
 /// engine's own message (libvlc_errmsg, which it keeps per thread: call it on
-/// the thread that made the failed call) where the engine has one.
+/// the thread that made the failed call) where the engine has one. Only the
+/// failed call's own words: every typed call that may end here clears the
+/// message first (ClearEngineMessage()).
 CORVANE_EXPORT Error EngineFailure(const char* entryPoint);
+
+/// Forgets the engine's message of this thread (libvlc_clearerr), so that
+/// what EngineFailure() reads after the next call of the engine is that
+/// call's own and not an earlier one's, which the engine keeps until then.
+/// Both only while an engine instance lives: the engine keeps its messages
+/// in storage that the first libvlc_new makes and the last release frees,
+/// so calls that need no instance (the equalizer's settings) read none.
+CORVANE_EXPORT void ClearEngineMessage() noexcept;
 
 namespace detail {
 

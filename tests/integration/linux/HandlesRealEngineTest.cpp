@@ -405,6 +405,41 @@ TEST_F(Handles, MediaDiscovererListsItsCategoryAndRuns) {
     EXPECT_FALSE(MediaDiscoverer::create(*instance, "no-such-service").value().start());
 }
 
+// stop() where nothing runs does nothing: never started, after a failed
+// start, a second time (the engine's own stop crashes on each).
+TEST_F(Handles, MediaDiscovererStopsOnlyWhatRuns) {
+    const MediaDiscoverer idle = MediaDiscoverer::create(*instance, "video_dir").value();
+    idle.stop();
+    const MediaDiscoverer failed = MediaDiscoverer::create(*instance, "no-such-service").value();
+    EXPECT_FALSE(failed.start());
+    failed.stop();
+    const MediaDiscoverer twice = MediaDiscoverer::create(*instance, "video_dir").value();
+    ASSERT_TRUE(twice.start());
+    twice.stop();
+    twice.stop();
+    EXPECT_FALSE(twice.isRunning());
+    ASSERT_TRUE(twice.start());  // and it starts again
+    EXPECT_TRUE(twice.isRunning());
+}
+
+// The engine keeps its last message until the next one: an error carries
+// only what its own call said, not an earlier call's words.
+TEST_F(Handles, ErrorsCarryOnlyTheirOwnCallsWords) {
+    const MediaDiscoverer failed = MediaDiscoverer::create(*instance, "no-such-service").value();
+    const Result<void> started = failed.start();
+    ASSERT_FALSE(started);
+    EXPECT_EQ(started.error().engineMessage, "no-such-service: no such discovery module found");
+    const Result<Equalizer> missing = Equalizer::fromPreset(999);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().text(), "the engine failed: libvlc_audio_equalizer_new_from_preset");
+    // A start that fails without a word of its own.
+    const RendererDiscoverer renderers =
+        RendererDiscoverer::create(*instance, "no-such-renderer").value();
+    const Result<void> unknown = renderers.start();
+    ASSERT_FALSE(unknown);
+    EXPECT_EQ(unknown.error().text(), "the engine failed: libvlc_renderer_discoverer_start");
+}
+
 // Renderer discovery on a machine without a network to look at: it starts
 // (or says it cannot) and stops cleanly, also with a subscription alive.
 TEST_F(Handles, RendererDiscoveryStartsAndStopsCleanly) {

@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -89,6 +91,23 @@ TEST_F(TypedRealEngine, TextFileIsInvalidMedia) {
     ASSERT_TRUE(player.play());
     ASSERT_TRUE(WaitFor([&] { return over.load(); }));
     EXPECT_EQ(player.mediaStatus(), MediaStatus::InvalidMedia);
+}
+
+// The engine takes "" for a path (the current directory, played) and for a
+// location (a crash in its input thread); the typed layer refuses both.
+TEST_F(TypedRealEngine, EmptyPathAndLocationAreRefused) {
+    const Result<Media> results[] = {Media::fromPath(*instance, ""),
+                                     Media::fromPath(*instance, std::filesystem::path()),
+                                     Media::fromLocation(*instance, "")};
+    const char* entryPoints[] = {"libvlc_media_new_path", "libvlc_media_new_path",
+                                 "libvlc_media_new_location"};
+    for (std::size_t i = 0; i < std::size(results); ++i) {
+        ASSERT_FALSE(results[i]) << entryPoints[i];
+        EXPECT_EQ(results[i].error().code, ErrorCode::InvalidArgument);
+        EXPECT_EQ(results[i].error().entryPoint, entryPoints[i]);
+    }
+    EXPECT_EQ(results[2].error().text(),
+              "refused: libvlc_media_new_location: an empty location names no media");
 }
 
 TEST_F(TypedRealEngine, MissingFileIsAnEngineError) {

@@ -129,11 +129,12 @@ const TypedCase Cases[] = {
     {"EqualizerClear_V2_1_0", "v2.1.0",
      [](const Instance& i) { return Equalizer::clearOn(StubPlayer(i)); },
      "libvlc_media_player_set_equalizer", "2.2.0"},
-    // An engine of the right version without one of the equalizer's exports
-    // makes no Equalizer at all, whichever part is asked for.
+    // An engine of the right version without libvlc_audio_equalizer_new:
+    // what does not call it is served.
     {"EqualizerPresets_NoEqualizerNew", "no-equalizer-new",
-     [](const Instance&) { return Outcome(Equalizer::presets()); }, "libvlc_audio_equalizer_new",
-     "2.2.0"},
+     [](const Instance&) { return Outcome(Equalizer::presets()); }, nullptr, ""},
+    {"EqualizerBands_NoEqualizerNew", "no-equalizer-new",
+     [](const Instance&) { return Outcome(Equalizer::bandFrequencies()); }, nullptr, ""},
     {"LogSink_V2_0_5", "v2.0.5",
      [](const Instance& i) { return Outcome(LogSink::install(i, [](const LogMessage&) {})); },
      "libvlc_log_set", "2.1.0"},
@@ -155,10 +156,13 @@ const TypedCase Cases[] = {
      "libvlc_media_discoverer_new", "3.0.0"},
     {"RendererDiscoverer_V2_2_0", "v2.2.0",
      [](const Instance& i) { return Outcome(RendererDiscoverer::create(i, "microdns")); },
+     "libvlc_renderer_discoverer_new", "3.0.0"},
+    {"RendererServices_V2_2_0", "v2.2.0",
+     [](const Instance& i) { return Outcome(RendererDiscoverer::services(i)); },
      "libvlc_renderer_discoverer_list_get", "3.0.0"},
     {"RendererClear_V2_1_0", "v2.1.0",
      [](const Instance& i) { return Renderer::clearOn(StubPlayer(i)); },
-     "libvlc_renderer_discoverer_list_get", "3.0.0"},
+     "libvlc_media_player_set_renderer", "3.0.0"},
     {"DialogHandler_V2_2_0", "v2.2.0",
      [](const Instance& i) { return Outcome(DialogHandler::install(i, {})); },
      "libvlc_dialog_set_callbacks", "3.0.0"},
@@ -168,12 +172,19 @@ void PrintTo(const TypedCase& typed, std::ostream* out) { *out << typed.name; }
 
 class TypedCall : public testing::TestWithParam<TypedCase> {};
 
+// Below 1.1.0 Instance::create refuses (TypedInstance below); each call's own
+// gate still guards an instance adopted from the table.
+Result<Instance> StubInstance() {
+    if (EngineVersion < 0x010100) return Instance::adopt(EntryPoints.libvlc_new(0, nullptr));
+    return Instance::create({"--no-video-title-show"});
+}
+
 TEST_P(TypedCall, AnswersWithoutTheBox) {
     int boxes = 0;
     SetMessagePresenter([&](const std::string&, const std::string&) { ++boxes; });
     LoadEngineLibrary(Root + "/" + GetParam().engine);
     ASSERT_EQ(EngineLastError, "");
-    Result<Instance> instance = Instance::create({"--no-video-title-show"});
+    Result<Instance> instance = StubInstance();
     ASSERT_TRUE(instance) << instance.error().text();
 
     const Result<void> result = GetParam().call(*instance);
@@ -210,6 +221,35 @@ TEST(TypedInstance, RefusedEngineSaysWhy) {
     EXPECT_EQ(refused.error().code, ErrorCode::EngineNotLoaded);
     EXPECT_EQ(refused.error().engineMessage,
               "Current libvlc version: 0.9.10, minimum supported version is 1.0.0");
+}
+
+// The typed layer calls 1.1.0's signatures: a 1.0.x engine, which the table
+// serves, starts no Instance.
+TEST(TypedInstance, NeedsOnePointOne) {
+    LoadEngineLibrary(Root + "/v1.0.0");
+    ASSERT_EQ(EngineLastError, "");
+    const Result<Instance> old = Instance::create();
+    ASSERT_FALSE(old);
+    EXPECT_EQ(old.error().code, ErrorCode::NeedsNewerEngine);
+    EXPECT_EQ(old.error().text(), "needs a newer engine: libvlc_new needs libVLC 1.1.0");
+}
+
+// An engine new enough that lacks an export says so, and no newer engine is
+// asked for; each call names the entry point it needs itself.
+TEST(TypedInstance, MissingExportIsSaidAsSuch) {
+    int boxes = 0;
+    SetMessagePresenter([&](const std::string&, const std::string&) { ++boxes; });
+    LoadEngineLibrary(Root + "/no-equalizer-new");
+    ASSERT_EQ(EngineLastError, "");
+    const Result<Equalizer> flat = Equalizer::create();
+    ASSERT_FALSE(flat);
+    EXPECT_EQ(flat.error().code, ErrorCode::EntryPointMissing);
+    EXPECT_EQ(flat.error().entryPoint, "libvlc_audio_equalizer_new");
+    EXPECT_EQ(
+        flat.error().text(),
+        "the engine lacks an entry point: libVLC 3.0.21 here lacks libvlc_audio_equalizer_new");
+    EXPECT_EQ(boxes, 0);
+    SetMessagePresenter({});
 }
 
 // The stub's player fails to start on nothing: the engine's failure, with

@@ -30,13 +30,19 @@ TEST(TypedThrow, WithoutAnEngine) {
 }
 
 TEST(TypedThrow, TooOldAnEngine) {
-    LoadEngineLibrary(Root + "/v1.0.0");
+    LoadEngineLibrary(Root + "/v1.1.0");
     const Instance instance = Instance::create().value();
     const Error inlineCall = Thrown([&] { (void)instance.setUserAgent("Corvane", "Corvane/0.1"); });
     EXPECT_EQ(inlineCall.text(), "needs a newer engine: libvlc_set_user_agent needs libVLC 1.1.1");
-    const Error compiledCall = Thrown([&] { (void)Media::fromPath(instance, "/tmp/a.mp4"); });
+    const Error compiledCall = Thrown([&] { (void)instance.audioDevices("alsa"); });
     EXPECT_EQ(compiledCall.text(),
-              "needs a newer engine: libvlc_media_new_path needs libVLC 1.1.0");
+              "needs a newer engine: libvlc_audio_output_device_list_get needs libVLC 2.1.0");
+}
+
+TEST(TypedThrow, TooOldForTheTypedLayer) {
+    LoadEngineLibrary(Root + "/v1.0.0");
+    const Error error = Thrown([] { (void)Instance::create(); });
+    EXPECT_EQ(error.text(), "needs a newer engine: libvlc_new needs libVLC 1.1.0");
 }
 
 }  // namespace

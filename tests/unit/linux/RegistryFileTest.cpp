@@ -40,8 +40,7 @@ class RegistryFileValue : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(RegistryFileValue, ReadsAsExpected) {
     const auto& c = GetParam();
-    const auto keys = ParseRegistryFile(c.file);
-    const auto values = FindKey(keys, c.key);
+    const auto values = ReadRegistryKey(RegistryText(c.file), c.key);
     std::optional<RegistryValue> actual;
     if (values) {
         if (const auto value = values->find(c.name); value != values->end()) actual = value->second;
@@ -139,28 +138,51 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(RegistryFileKey, KeysOnTheWayExistWithoutValues) {
-    const auto keys = ParseRegistryFile(Head + "\"a\"=\"1\"\n");
-    const auto parent = FindKey(keys, "HKEY_LOCAL_MACHINE\\Software\\VideoLAN");
+    const std::string keys = RegistryText(Head + "\"a\"=\"1\"\n");
+    const auto parent = ReadRegistryKey(keys, "HKEY_LOCAL_MACHINE\\Software\\VideoLAN");
     ASSERT_TRUE(parent.has_value());
     EXPECT_TRUE(parent->empty());
-    EXPECT_FALSE(FindKey(keys, "HKEY_LOCAL_MACHINE\\Software\\Video").has_value());
-    EXPECT_FALSE(FindKey(keys, "HKEY_LOCAL_MACHINE\\Software\\VideoLAN\\VLC\\Sub").has_value());
+    EXPECT_FALSE(ReadRegistryKey(keys, "HKEY_LOCAL_MACHINE\\Software\\Video").has_value());
+    EXPECT_FALSE(
+        ReadRegistryKey(keys, "HKEY_LOCAL_MACHINE\\Software\\VideoLAN\\VLC\\Sub").has_value());
 }
 
 TEST(RegistryFileKey, RemovingAKeyRemovesItsSubkeysOnly) {
-    const auto keys =
-        ParseRegistryFile(Head + "[" + Vlc + "\\Sub\\Deeper]\n[" + Vlc + "\\Sub]\n[" + Vlc +
-                          "\\Sub2]\n[" + Vlc + "\\Sub!]\n[-" + Vlc + "\\SUB]\n");
-    EXPECT_FALSE(FindKey(keys, std::string(Vlc) + "\\Sub").has_value());
-    EXPECT_FALSE(FindKey(keys, std::string(Vlc) + "\\Sub\\Deeper").has_value());
-    EXPECT_TRUE(FindKey(keys, std::string(Vlc) + "\\Sub2").has_value());
-    EXPECT_TRUE(FindKey(keys, std::string(Vlc) + "\\Sub!").has_value());
-    EXPECT_TRUE(FindKey(keys, Vlc).has_value());
+    const std::string keys =
+        RegistryText(Head + "[" + Vlc + "\\Sub\\Deeper]\n[" + Vlc + "\\Sub]\n[" + Vlc +
+                     "\\Sub2]\n[" + Vlc + "\\Sub!]\n[-" + Vlc + "\\SUB]\n");
+    EXPECT_FALSE(ReadRegistryKey(keys, std::string(Vlc) + "\\Sub").has_value());
+    EXPECT_FALSE(ReadRegistryKey(keys, std::string(Vlc) + "\\Sub\\Deeper").has_value());
+    EXPECT_TRUE(ReadRegistryKey(keys, std::string(Vlc) + "\\Sub2").has_value());
+    EXPECT_TRUE(ReadRegistryKey(keys, std::string(Vlc) + "\\Sub!").has_value());
+    EXPECT_TRUE(ReadRegistryKey(keys, Vlc).has_value());
+}
+
+// A first unit of a pair at the end of a slice that RegistryText converts
+// at a time, its second in the next: one character all the same.
+TEST(RegistryFileKey, PairAcrossSlicesOfAUtf16File) {
+    const std::string start = "REGEDIT4\n[" + std::string(Vlc) + "]\n\"a\"=\"";
+    std::string bytes = Utf16(start + std::string(4095 - start.size(), 'x'));
+    bytes += std::string("\x3D\xD8\x00\xDE", 4);  // U+1F600
+    bytes += Utf16("\"\n").substr(2);
+    const auto values = ReadRegistryKey(RegistryText(bytes), Vlc);
+    ASSERT_TRUE(values.has_value());
+    EXPECT_EQ(values->at("a").data,
+              std::string(4095 - start.size(), 'x') + "\xF0\x9F\x98\x80" + '\0');
+}
+
+// With a name, only that value is read; the key exists all the same.
+TEST(RegistryFileKey, OneNameReadsThatValueOnly) {
+    const auto values =
+        ReadRegistryKey(RegistryText(Head + "\"a\"=\"1\"\n\"B\"=\"2\"\n"), Vlc, "b");
+    ASSERT_TRUE(values.has_value());
+    ASSERT_EQ(values->size(), 1u);
+    EXPECT_EQ(values->at("B").data, "2"s + '\0');
+    EXPECT_TRUE(ReadRegistryKey(RegistryText(Head), Vlc, "a").has_value());
 }
 
 TEST(RegistryFileKey, KeyWithoutValuesExists) {
-    const auto keys = ParseRegistryFile(Head);
-    const auto values = FindKey(keys, Vlc);
+    const auto values = ReadRegistryKey(RegistryText(Head), Vlc);
     ASSERT_TRUE(values.has_value());
     EXPECT_TRUE(values->empty());
 }
