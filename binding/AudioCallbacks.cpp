@@ -119,6 +119,8 @@ void Detach(const std::shared_ptr<AudioSink::State>& state) {
 }  // namespace
 
 Result<AudioSink> AudioSink::Install(const MediaPlayer& player, AudioCallbacks callbacks) {
+    if (player.native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_audio_set_format_callbacks")};
     if (!detail::Serves(gates::libvlc_audio_set_format_callbacks))
         return Unexpected{UnservedError(gates::libvlc_audio_set_format_callbacks)};
     auto state = std::make_shared<State>(player, std::move(callbacks));
@@ -126,21 +128,11 @@ Result<AudioSink> AudioSink::Install(const MediaPlayer& player, AudioCallbacks c
     return AudioSink(std::move(state));
 }
 
-AudioSink& AudioSink::operator=(AudioSink&& other) noexcept {
-    if (this != &other) {
-        Release();
-        state_ = std::move(other.state_);
-    }
-    return *this;
-}
-
-AudioSink::~AudioSink() { Release(); }
-
-void AudioSink::Release() noexcept {
+void AudioSink::Ending::End(std::shared_ptr<State>& state) noexcept {
     // The stop would wait for the player's thread that this one may be.
-    if (state_ == nullptr) return;
-    const MediaPlayer& player = state_->player;
-    detail::EndOutsideCallbacks(state_, InsideCallbackOf(player.native()),
+    if (state == nullptr) return;
+    const MediaPlayer& player = state->player;
+    detail::EndOutsideCallbacks(state, InsideCallbackOf(player.native()),
                                 player.instance().native(), Detach);
 }
 

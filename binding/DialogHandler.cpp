@@ -57,49 +57,43 @@ struct Dialog::State {
     bool done = false;  // under `lock`
 };
 
-Dialog& Dialog::operator=(Dialog&& other) noexcept {
-    if (this != &other) {
-        Drop();
-        state_ = std::move(other.state_);
-    }
-    return *this;
-}
-
-Dialog::~Dialog() { Drop(); }
-
-void Dialog::Drop() noexcept {
-    if (state_ != nullptr && !state_->isProgress) (void)Dismiss();
+// Destroyed unanswered, a login or question is dismissed.
+void Dialog::Ending::End(std::shared_ptr<State>& state) noexcept {
+    if (state == nullptr || state->isProgress) return;
+    (void)state->Close("libvlc_dialog_dismiss", [](libvlc_dialog_id* id) {
+        return NewerEntryPoints.libvlc_dialog_dismiss(id);
+    });
 }
 
 bool Dialog::open() const noexcept {
-    if (state_ == nullptr) return false;
-    const std::lock_guard<std::mutex> guard(state_->lock);
-    return !state_->done;
+    if (state_.get() == nullptr) return false;
+    const std::lock_guard<std::mutex> guard(state_.get()->lock);
+    return !state_.get()->done;
 }
 
 Result<void> Dialog::Login(std::string_view user, std::string_view password, bool store) {
-    if (state_ == nullptr || user.empty())
+    if (state_.get() == nullptr || user.empty())
         return Unexpected{{ErrorCode::EngineFailed, "libvlc_dialog_post_login", "",
-                           state_ == nullptr ? "no dialog" : "an empty user name"}};
+                           state_.get() == nullptr ? "no dialog" : "an empty user name"}};
     const std::string name(user), secret(password);
-    return state_->Close("libvlc_dialog_post_login", [&](libvlc_dialog_id* id) {
+    return state_.get()->Close("libvlc_dialog_post_login", [&](libvlc_dialog_id* id) {
         return NewerEntryPoints.libvlc_dialog_post_login(id, name.c_str(), secret.c_str(), store);
     });
 }
 
 Result<void> Dialog::Choose(int action) {
-    if (state_ == nullptr || (action != 1 && action != 2))
+    if (state_.get() == nullptr || (action != 1 && action != 2))
         return Unexpected{{ErrorCode::EngineFailed, "libvlc_dialog_post_action", "",
-                           state_ == nullptr ? "no dialog" : "no such action"}};
-    return state_->Close("libvlc_dialog_post_action", [&](libvlc_dialog_id* id) {
+                           state_.get() == nullptr ? "no dialog" : "no such action"}};
+    return state_.get()->Close("libvlc_dialog_post_action", [&](libvlc_dialog_id* id) {
         return NewerEntryPoints.libvlc_dialog_post_action(id, action);
     });
 }
 
 Result<void> Dialog::Dismiss() {
-    if (state_ == nullptr)
+    if (state_.get() == nullptr)
         return Unexpected{{ErrorCode::EngineFailed, "libvlc_dialog_dismiss", "", "no dialog"}};
-    return state_->Close("libvlc_dialog_dismiss", [](libvlc_dialog_id* id) {
+    return state_.get()->Close("libvlc_dialog_dismiss", [](libvlc_dialog_id* id) {
         return NewerEntryPoints.libvlc_dialog_dismiss(id);
     });
 }
@@ -233,6 +227,8 @@ void Uninstall(const std::shared_ptr<DialogHandler::State>& state) {
 }  // namespace
 
 Result<DialogHandler> DialogHandler::Install(const Instance& instance, DialogCallbacks callbacks) {
+    if (instance.native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_dialog_set_callbacks")};
     if (std::optional<Error> error = detail::FirstUnserved(
             {gates::libvlc_dialog_set_callbacks, gates::libvlc_dialog_post_login,
              gates::libvlc_dialog_post_action, gates::libvlc_dialog_dismiss}))
@@ -249,20 +245,10 @@ Result<DialogHandler> DialogHandler::Install(const Instance& instance, DialogCal
     return DialogHandler(std::move(state));
 }
 
-DialogHandler& DialogHandler::operator=(DialogHandler&& other) noexcept {
-    if (this != &other) {
-        Release();
-        state_ = std::move(other.state_);
-    }
-    return *this;
-}
-
-DialogHandler::~DialogHandler() { Release(); }
-
-void DialogHandler::Release() noexcept {
+void DialogHandler::Ending::End(std::shared_ptr<State>& state) noexcept {
     // Inside a dialog callback the engine would wait for that very callback.
-    if (state_ == nullptr) return;
-    detail::EndOutsideCallbacks(state_, insideDialog, state_->instance.native(), Uninstall);
+    if (state == nullptr) return;
+    detail::EndOutsideCallbacks(state, insideDialog, state->instance.native(), Uninstall);
 }
 
 }  // namespace corvane

@@ -68,6 +68,8 @@ Result<std::vector<float>> Equalizer::BandFrequencies() {
 }
 
 Result<void> Equalizer::Apply(const MediaPlayer& player, libvlc_equalizer_t* equalizer) {
+    if (player.native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_media_player_set_equalizer")};
     if (NewerEntryPoints.libvlc_media_player_set_equalizer == nullptr)
         return Unexpected{UnservedError(gates::libvlc_media_player_set_equalizer)};
     ClearEngineMessage();

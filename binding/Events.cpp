@@ -179,6 +179,7 @@ Result<Subscription> Attachment::Attach(std::shared_ptr<Attachment> attachment) 
 }
 
 Result<Subscription> AttachListener(std::unique_ptr<EventListener> listener) {
+    if (listener == nullptr) return Unexpected{EmptyHandleError("libvlc_event_attach")};
     auto attachment = std::make_shared<Attachment>(std::move(listener));
     attachment->dispatcher = detail::Dispatcher::Of(attachment->listener->instance);
     return Attachment::Attach(std::move(attachment));
@@ -188,19 +189,7 @@ Result<Subscription> AttachInPlace(std::unique_ptr<EventListener> listener) {
     return Attachment::Attach(std::make_shared<Attachment>(std::move(listener)));
 }
 
-Subscription& Subscription::operator=(Subscription&& other) noexcept {
-    if (this != &other) {
-        detach();
-        attachment_ = std::move(other.attachment_);
-    }
-    return *this;
-}
-
-Subscription::~Subscription() { detach(); }
-
-void Subscription::detach() noexcept {
-    if (attachment_ == nullptr) return;
-    const std::shared_ptr<Attachment> attachment = std::move(attachment_);
+void Subscription::Ending::End(std::shared_ptr<Attachment>& attachment) noexcept {
     EventListener& listener = *attachment->listener;
     listener.cancelled.store(true, std::memory_order_release);
     // The engine's detach waits for its trampoline, which never waits.
@@ -232,6 +221,7 @@ void EventQueue::SetWakeUp(std::unique_ptr<WakerBase> wakeUp) {
 }
 
 std::optional<Event> EventQueue::poll() {
+    if (state_ == nullptr) return std::nullopt;
     const std::lock_guard<std::mutex> guard(state_->lock);
     if (state_->events.empty()) return std::nullopt;
     Event event = state_->events.front();
@@ -240,11 +230,13 @@ std::optional<Event> EventQueue::poll() {
 }
 
 std::size_t EventQueue::size() const {
+    if (state_ == nullptr) return 0;
     const std::lock_guard<std::mutex> guard(state_->lock);
     return state_->events.size();
 }
 
 std::size_t EventQueue::dropped() const {
+    if (state_ == nullptr) return 0;
     const std::lock_guard<std::mutex> guard(state_->lock);
     return state_->dropped;
 }
@@ -262,6 +254,7 @@ void EventQueue::Push(State& state, const Event& event) {
 }
 
 std::unique_ptr<EventListener> QueueListener(const EventQueue& queue) {
+    if (queue.state_ == nullptr) return nullptr;
     return std::make_unique<detail::CallableListener<std::function<void(const Event&)>>>(
         [state = queue.state_](const Event& event) { EventQueue::Push(*state, event); });
 }

@@ -33,7 +33,8 @@ Result<Instance> Instance::Create(const std::vector<std::string>& options) {
 
 std::vector<AudioOutput> Instance::audioOutputs() const {
     std::vector<AudioOutput> outputs;
-    libvlc_audio_output_t* list = EntryPoints.libvlc_audio_output_list_get(instance_);
+    if (native() == nullptr) return outputs;
+    libvlc_audio_output_t* list = EntryPoints.libvlc_audio_output_list_get(native());
     for (const libvlc_audio_output_t* entry = list; entry != nullptr; entry = entry->p_next)
         outputs.push_back({detail::Text(entry->psz_name), detail::Text(entry->psz_description)});
     if (list != nullptr) EntryPoints.libvlc_audio_output_list_release(list);
@@ -41,10 +42,12 @@ std::vector<AudioOutput> Instance::audioOutputs() const {
 }
 
 Result<std::vector<AudioDevice>> Instance::AudioDevices(std::string_view output) const {
+    if (native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_audio_output_device_list_get")};
     if (!detail::Serves(gates::libvlc_audio_output_device_list_get))
         return Unexpected{UnservedError(gates::libvlc_audio_output_device_list_get)};
     return detail::TakeDeviceList(
-        EntryPoints.libvlc_audio_output_device_list_get(instance_, std::string(output).c_str()));
+        EntryPoints.libvlc_audio_output_device_list_get(native(), std::string(output).c_str()));
 }
 
 }  // namespace corvane

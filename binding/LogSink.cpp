@@ -98,8 +98,7 @@ Result<LogSink> LogSink::Install(const Instance& instance, std::unique_ptr<Handl
     if (insideLog) return Unexpected{InsideCallbackError("libvlc_log_set")};
     if (!detail::Serves(gates::libvlc_log_set))
         return Unexpected{UnservedError(gates::libvlc_log_set)};
-    if (instance.native() == nullptr)
-        return Unexpected{{ErrorCode::EngineNotLoaded, "libvlc_log_set", "", ""}};
+    if (instance.native() == nullptr) return Unexpected{EmptyHandleError("libvlc_log_set")};
     auto state = std::make_shared<State>(instance, std::move(handler));
     Installed& current = detail::LastingInstance<Installed>();
     const std::lock_guard<std::mutex> guard(current.lock);
@@ -110,26 +109,16 @@ Result<LogSink> LogSink::Install(const Instance& instance, std::unique_ptr<Handl
 
 Result<void> LogSink::Remove() {
     if (insideLog) return Unexpected{InsideCallbackError("libvlc_log_unset")};
-    if (state_ != nullptr) Uninstall(std::exchange(state_, nullptr));
+    state_.end();
     return {};
 }
 
-LogSink& LogSink::operator=(LogSink&& other) noexcept {
-    if (this != &other) {
-        Release();
-        state_ = std::move(other.state_);
-    }
-    return *this;
-}
-
-LogSink::~LogSink() { Release(); }
-
-void LogSink::Release() noexcept {
+void LogSink::Ending::End(std::shared_ptr<State>& state) noexcept {
     // Inside the log the engine's unset would wait for this very message;
     // nothing more is delivered meanwhile (cancelled).
-    if (state_ == nullptr) return;
-    if (insideLog) state_->cancelled.store(true, std::memory_order_release);
-    detail::EndOutsideCallbacks(state_, insideLog, state_->instance.native(), Uninstall);
+    if (state == nullptr) return;
+    if (insideLog) state->cancelled.store(true, std::memory_order_release);
+    detail::EndOutsideCallbacks(state, insideLog, state->instance.native(), Uninstall);
 }
 
 }  // namespace corvane

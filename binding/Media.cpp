@@ -15,6 +15,7 @@
 namespace corvane {
 
 Result<Media> Media::FromPath(const Instance& instance, const std::string& path) {
+    if (instance.native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_new_path")};
     if (!detail::Serves(gates::libvlc_media_new_path))
         return Unexpected{UnservedError(gates::libvlc_media_new_path)};
     // The engine takes "" for the current directory.
@@ -70,6 +71,8 @@ void FreeInput(const libvlc_event_t*, void* holder) { delete static_cast<InputHo
 }  // namespace
 
 Result<Media> Media::FromCallbacks(const Instance& instance, std::shared_ptr<MediaInput> input) {
+    if (instance.native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_media_new_callbacks")};
     if (NewerEntryPoints.libvlc_media_new_callbacks == nullptr)
         return Unexpected{UnservedError(gates::libvlc_media_new_callbacks)};
     auto holder = std::make_unique<InputHolder>(InputHolder{std::move(input)});
@@ -89,6 +92,8 @@ Result<Media> Media::FromCallbacks(const Instance& instance, std::shared_ptr<Med
 }
 
 Result<Media> Media::FromLocation(const Instance& instance, std::string_view location) {
+    if (instance.native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_media_new_location")};
     if (!detail::Serves(gates::libvlc_media_new_location))
         return Unexpected{UnservedError(gates::libvlc_media_new_location)};
     // The engine takes "", and crashes in its input thread playing it.
@@ -103,18 +108,21 @@ Result<Media> Media::FromLocation(const Instance& instance, std::string_view loc
 }
 
 std::string Media::location() const {
-    return detail::TakeEngineString(EntryPoints.libvlc_media_get_mrl(media_));
+    if (native() == nullptr) return {};
+    return detail::TakeEngineString(EntryPoints.libvlc_media_get_mrl(native()));
 }
 
 std::optional<std::string> Media::meta(Meta kind) const {
-    char* text = EntryPoints.libvlc_media_get_meta(media_, static_cast<libvlc_meta_t>(kind));
+    if (native() == nullptr) return std::nullopt;
+    char* text = EntryPoints.libvlc_media_get_meta(native(), static_cast<libvlc_meta_t>(kind));
     if (text == nullptr) return std::nullopt;
     return detail::TakeEngineString(text);
 }
 
 std::vector<Media> Media::subitems() const {
     std::vector<Media> items;
-    libvlc_media_list_t* list = EntryPoints.libvlc_media_subitems(media_);
+    if (native() == nullptr) return items;
+    libvlc_media_list_t* list = EntryPoints.libvlc_media_subitems(native());
     if (list == nullptr) return items;
     EntryPoints.libvlc_media_list_lock(list);
     const int count = EntryPoints.libvlc_media_list_count(list);
@@ -129,6 +137,7 @@ std::vector<Media> Media::subitems() const {
 }
 
 Result<ParsedStatus> Media::ParseAndWait(ParseFlags flags, Milliseconds timeout) const {
+    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_parse_with_options")};
     if (InsideCallbackOf(&AnyPlayerSender))
         return Unexpected{InsideCallbackError("libvlc_media_parse_with_options")};
     // The engine's calls themselves, not parse(): the library's code calls no
@@ -137,7 +146,7 @@ Result<ParsedStatus> Media::ParseAndWait(ParseFlags flags, Milliseconds timeout)
         return Unexpected{UnservedError(gates::libvlc_media_parse_with_options)};
     ClearEngineMessage();
     if (NewerEntryPoints.libvlc_media_parse_with_options(
-            media_, static_cast<libvlc_media_parse_flag_t>(flags),
+            native(), static_cast<libvlc_media_parse_flag_t>(flags),
             static_cast<int>(timeout.count())) != 0)
         return Unexpected{EngineFailure("libvlc_media_parse_with_options")};
     // The engine ends a parsing by itself once the time is up; the wait
@@ -145,10 +154,10 @@ Result<ParsedStatus> Media::ParseAndWait(ParseFlags flags, Milliseconds timeout)
     constexpr Milliseconds step(10);
     for (Milliseconds waited(0);; waited += step) {
         const auto status =
-            static_cast<ParsedStatus>(NewerEntryPoints.libvlc_media_get_parsed_status(media_));
+            static_cast<ParsedStatus>(NewerEntryPoints.libvlc_media_get_parsed_status(native()));
         if (status != ParsedStatus::NotParsed) return status;
         if (timeout.count() >= 0 && waited > timeout + Milliseconds(1000)) {
-            NewerEntryPoints.libvlc_media_parse_stop(media_);
+            NewerEntryPoints.libvlc_media_parse_stop(native());
             return ParsedStatus::Timeout;
         }
         SleepMilliseconds(static_cast<std::uint32_t>(step.count()));
@@ -156,10 +165,11 @@ Result<ParsedStatus> Media::ParseAndWait(ParseFlags flags, Milliseconds timeout)
 }
 
 Result<std::vector<MediaSlave>> Media::Slaves() const {
+    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_slaves_get")};
     if (NewerEntryPoints.libvlc_media_slaves_get == nullptr)
         return Unexpected{UnservedError(gates::libvlc_media_slaves_get)};
     libvlc_media_slave_t** list = nullptr;
-    const unsigned count = NewerEntryPoints.libvlc_media_slaves_get(media_, &list);
+    const unsigned count = NewerEntryPoints.libvlc_media_slaves_get(native(), &list);
     std::vector<MediaSlave> slaves;
     for (unsigned index = 0; index < count; ++index)
         slaves.push_back({detail::Text(list[index]->psz_uri),
@@ -220,10 +230,11 @@ Track TrackOf(const libvlc_media_track_t& engine) {
 }  // namespace
 
 Result<std::vector<Track>> Media::Tracks() const {
+    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_tracks_get")};
     if (!detail::Serves(gates::libvlc_media_tracks_get))
         return Unexpected{UnservedError(gates::libvlc_media_tracks_get)};
     libvlc_media_track_t** list = nullptr;
-    const unsigned count = EntryPoints.libvlc_media_tracks_get(media_, &list);
+    const unsigned count = EntryPoints.libvlc_media_tracks_get(native(), &list);
     std::vector<Track> tracks;
     for (unsigned index = 0; index < count; ++index) tracks.push_back(TrackOf(*list[index]));
     if (list != nullptr) EntryPoints.libvlc_media_tracks_release(list, count);
@@ -231,11 +242,12 @@ Result<std::vector<Track>> Media::Tracks() const {
 }
 
 Result<MediaStats> Media::Stats() const {
+    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_get_stats")};
     if (!detail::Serves(gates::libvlc_media_get_stats))
         return Unexpected{UnservedError(gates::libvlc_media_get_stats)};
     libvlc_media_stats_t engine{};
     ClearEngineMessage();
-    if (EntryPoints.libvlc_media_get_stats(media_, &engine) == 0)
+    if (EntryPoints.libvlc_media_get_stats(native(), &engine) == 0)
         return Unexpected{EngineFailure("libvlc_media_get_stats")};
     return MediaStats{
         engine.i_read_bytes,    engine.f_input_bitrate,   engine.i_demux_read_bytes,

@@ -8,6 +8,8 @@ namespace corvane {
 
 Result<std::vector<DiscovererService>> MediaDiscoverer::Services(const Instance& instance,
                                                                  DiscovererCategory category) {
+    if (instance.native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_media_discoverer_list_get")};
     if (std::optional<Error> error = detail::FirstUnserved(
             {gates::libvlc_media_discoverer_list_get, gates::libvlc_media_discoverer_list_release}))
         return Unexpected{std::move(*error)};
@@ -25,6 +27,8 @@ Result<std::vector<DiscovererService>> MediaDiscoverer::Services(const Instance&
 }
 
 Result<MediaDiscoverer> MediaDiscoverer::Create(const Instance& instance, std::string_view name) {
+    if (instance.native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_media_discoverer_new")};
     if (std::optional<Error> error = detail::FirstUnserved({gates::libvlc_media_discoverer_new,
                                                             gates::libvlc_media_discoverer_start,
                                                             gates::libvlc_media_discoverer_stop}))
@@ -37,9 +41,9 @@ Result<MediaDiscoverer> MediaDiscoverer::Create(const Instance& instance, std::s
 }
 
 MediaList MediaDiscoverer::mediaList() const {
+    if (native() == nullptr) return MediaList();
     // A new reference, which the MediaList takes over.
-    return MediaList::adopt(EntryPoints.libvlc_media_discoverer_media_list(discoverer_.get()),
-                            instance_);
+    return MediaList::adopt(EntryPoints.libvlc_media_discoverer_media_list(native()), instance_);
 }
 
 }  // namespace corvane

@@ -3,8 +3,7 @@
 namespace corvane {
 
 Result<MediaList> MediaList::Create(const Instance& instance) {
-    if (instance.native() == nullptr)
-        return Unexpected{{ErrorCode::EngineNotLoaded, "libvlc_media_list_new", "", ""}};
+    if (instance.native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_list_new")};
     ClearEngineMessage();
     libvlc_media_list_t* list = EntryPoints.libvlc_media_list_new(instance.native());
     if (list == nullptr) return Unexpected{EngineFailure("libvlc_media_list_new")};
@@ -12,8 +11,9 @@ Result<MediaList> MediaList::Create(const Instance& instance) {
 }
 
 Result<std::optional<Media>> MediaList::ListMedia() const {
+    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_list_media")};
     // A new reference, which the Media takes over.
-    libvlc_media_t* media = EntryPoints.libvlc_media_list_media(list_);
+    libvlc_media_t* media = EntryPoints.libvlc_media_list_media(native());
     if (media == nullptr) return std::optional<Media>();
     return std::optional<Media>(Media::adopt(media, instance_));
 }
@@ -21,6 +21,7 @@ Result<std::optional<Media>> MediaList::ListMedia() const {
 std::shared_ptr<void> MediaList::Life() const { return std::make_shared<MediaList>(*this); }
 
 std::optional<Media> MediaList::Locked::at(int index) const {
+    if (list_.native() == nullptr) return std::nullopt;
     // A new reference, which the Media takes over.
     libvlc_media_t* media = EntryPoints.libvlc_media_list_item_at_index(list_.native(), index);
     if (media == nullptr) return std::nullopt;

@@ -54,20 +54,28 @@ Result<MediaListPlayer> MediaListPlayer::Create(const Instance& instance,
     return MediaListPlayer(listPlayer, std::move(life));
 }
 
-const MediaPlayer& MediaListPlayer::mediaPlayer() const noexcept { return life_->player; }
+const MediaPlayer& MediaListPlayer::mediaPlayer() const noexcept {
+    static const MediaPlayer none;
+    return handle_.life() != nullptr ? handle_.life()->player : none;
+}
 
 Result<void> MediaListPlayer::SetMediaList(const MediaList& list) const {
+    if (native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_media_list_player_set_media_list")};
     if (Refused())
         return Unexpected{InsideCallbackError("libvlc_media_list_player_set_media_list")};
-    const std::lock_guard<std::mutex> guard(life_->lock);
-    EntryPoints.libvlc_media_list_player_set_media_list(player_, list.native());
-    life_->list = list;
+    detail::ListPlayerLife& life = *handle_.life();
+    const std::lock_guard<std::mutex> guard(life.lock);
+    EntryPoints.libvlc_media_list_player_set_media_list(native(), list.native());
+    life.list = list;
     return {};
 }
 
 std::optional<MediaList> MediaListPlayer::mediaList() const {
-    const std::lock_guard<std::mutex> guard(life_->lock);
-    return life_->list;
+    if (native() == nullptr) return std::nullopt;
+    detail::ListPlayerLife& life = *handle_.life();
+    const std::lock_guard<std::mutex> guard(life.lock);
+    return life.list;
 }
 
 }  // namespace corvane

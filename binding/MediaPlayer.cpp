@@ -101,10 +101,10 @@ void ReleaseLife(detail::PlayerLife* life) {
 }  // namespace
 
 Result<MediaPlayer> MediaPlayer::Create(const Instance& instance, libvlc_media_t* media) {
-    if (instance.native() == nullptr)
-        return Unexpected{{ErrorCode::EngineNotLoaded, "libvlc_media_player_new", "", ""}};
     const char* entryPoint =
         media != nullptr ? "libvlc_media_player_new_from_media" : "libvlc_media_player_new";
+    // A Media's instance is empty exactly when the Media is.
+    if (instance.native() == nullptr) return Unexpected{EmptyHandleError(entryPoint)};
     ClearEngineMessage();
     libvlc_media_player_t* player = media != nullptr
                                         ? EntryPoints.libvlc_media_player_new_from_media(media)
@@ -123,75 +123,94 @@ MediaPlayer MediaPlayer::adopt(libvlc_media_player_t* player, Instance instance)
 }
 
 void MediaPlayer::MediaSet() const noexcept {
-    life_->status = MediaStatus::Loaded;
-    if (EngineVersion >= StreamEventsSince) life_->streamSeen = false;
+    detail::PlayerLife& life = *handle_.life();
+    life.status = MediaStatus::Loaded;
+    if (EngineVersion >= StreamEventsSince) life.streamSeen = false;
 }
 
-MediaStatus MediaPlayer::mediaStatus() const noexcept { return life_->status; }
+MediaStatus MediaPlayer::mediaStatus() const noexcept {
+    return handle_.life() != nullptr ? handle_.life()->status.load() : MediaStatus::NoMedia;
+}
 
-const Instance& MediaPlayer::instance() const noexcept { return life_->instance; }
+const Instance& MediaPlayer::instance() const noexcept {
+    static const Instance none;
+    return handle_.life() != nullptr ? handle_.life()->instance : none;
+}
 
 std::optional<Media> MediaPlayer::media() const {
+    if (native() == nullptr) return std::nullopt;
     // A new reference, which the Media takes over.
-    libvlc_media_t* media = EntryPoints.libvlc_media_player_get_media(player_);
+    libvlc_media_t* media = EntryPoints.libvlc_media_player_get_media(native());
     if (media == nullptr) return std::nullopt;
-    return Media::adopt(media, life_->instance);
+    return Media::adopt(media, instance());
 }
 
 std::vector<TrackDescription> MediaPlayer::audioTracks() const {
-    return detail::TakeTrackList(EntryPoints.libvlc_audio_get_track_description(player_));
+    if (native() == nullptr) return {};
+    return detail::TakeTrackList(EntryPoints.libvlc_audio_get_track_description(native()));
 }
 
 std::vector<TrackDescription> MediaPlayer::videoTracks() const {
-    return detail::TakeTrackList(EntryPoints.libvlc_video_get_track_description(player_));
+    if (native() == nullptr) return {};
+    return detail::TakeTrackList(EntryPoints.libvlc_video_get_track_description(native()));
 }
 
 std::vector<TrackDescription> MediaPlayer::subtitleTracks() const {
-    return detail::TakeTrackList(EntryPoints.libvlc_video_get_spu_description(player_));
+    if (native() == nullptr) return {};
+    return detail::TakeTrackList(EntryPoints.libvlc_video_get_spu_description(native()));
 }
 
 std::vector<TrackDescription> MediaPlayer::titles() const {
-    return detail::TakeTrackList(EntryPoints.libvlc_video_get_title_description(player_));
+    if (native() == nullptr) return {};
+    return detail::TakeTrackList(EntryPoints.libvlc_video_get_title_description(native()));
 }
 
 std::vector<TrackDescription> MediaPlayer::chapters(int title) const {
-    return detail::TakeTrackList(EntryPoints.libvlc_video_get_chapter_description(player_, title));
+    if (native() == nullptr) return {};
+    return detail::TakeTrackList(EntryPoints.libvlc_video_get_chapter_description(native(), title));
 }
 
 Result<void> MediaPlayer::Snapshot(const std::string& path, unsigned width, unsigned height) const {
+    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_video_take_snapshot")};
     ClearEngineMessage();
-    if (EntryPoints.libvlc_video_take_snapshot(player_, 0, path.c_str(), width, height) != 0)
+    if (EntryPoints.libvlc_video_take_snapshot(native(), 0, path.c_str(), width, height) != 0)
         return Unexpected{EngineFailure("libvlc_video_take_snapshot")};
     return {};
 }
 
 std::string MediaPlayer::aspectRatio() const {
-    return detail::TakeEngineString(EntryPoints.libvlc_video_get_aspect_ratio(player_));
+    if (native() == nullptr) return {};
+    return detail::TakeEngineString(EntryPoints.libvlc_video_get_aspect_ratio(native()));
 }
 
 std::string MediaPlayer::cropGeometry() const {
-    return detail::TakeEngineString(EntryPoints.libvlc_video_get_crop_geometry(player_));
+    if (native() == nullptr) return {};
+    return detail::TakeEngineString(EntryPoints.libvlc_video_get_crop_geometry(native()));
 }
 
 Result<std::vector<AudioDevice>> MediaPlayer::AudioDevices() const {
+    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_audio_output_device_enum")};
     if (NewerEntryPoints.libvlc_audio_output_device_enum == nullptr)
         return Unexpected{UnservedError(gates::libvlc_audio_output_device_enum)};
-    return detail::TakeDeviceList(NewerEntryPoints.libvlc_audio_output_device_enum(player_));
+    return detail::TakeDeviceList(NewerEntryPoints.libvlc_audio_output_device_enum(native()));
 }
 
 Result<std::string> MediaPlayer::audioDevice() const {
+    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_audio_output_device_get")};
     if (NewerEntryPoints.libvlc_audio_output_device_get == nullptr)
         return Unexpected{UnservedError(gates::libvlc_audio_output_device_get)};
-    return detail::TakeEngineString(NewerEntryPoints.libvlc_audio_output_device_get(player_));
+    return detail::TakeEngineString(NewerEntryPoints.libvlc_audio_output_device_get(native()));
 }
 
 Result<std::vector<TitleDescription>> MediaPlayer::TitleDescriptions() const {
+    if (native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_media_player_get_full_title_descriptions")};
     if (NewerEntryPoints.libvlc_media_player_get_full_title_descriptions == nullptr)
         return Unexpected{UnservedError(gates::libvlc_media_player_get_full_title_descriptions)};
     libvlc_title_description_t** list = nullptr;
     ClearEngineMessage();
     const int count =
-        NewerEntryPoints.libvlc_media_player_get_full_title_descriptions(player_, &list);
+        NewerEntryPoints.libvlc_media_player_get_full_title_descriptions(native(), &list);
     if (count < 0)
         return Unexpected{EngineFailure("libvlc_media_player_get_full_title_descriptions")};
     std::vector<TitleDescription> titles;
@@ -207,12 +226,14 @@ Result<std::vector<TitleDescription>> MediaPlayer::TitleDescriptions() const {
 }
 
 Result<std::vector<ChapterDescription>> MediaPlayer::ChapterDescriptions(int title) const {
+    if (native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_media_player_get_full_chapter_descriptions")};
     if (NewerEntryPoints.libvlc_media_player_get_full_chapter_descriptions == nullptr)
         return Unexpected{UnservedError(gates::libvlc_media_player_get_full_chapter_descriptions)};
     libvlc_chapter_description_t** list = nullptr;
     ClearEngineMessage();
     const int count =
-        NewerEntryPoints.libvlc_media_player_get_full_chapter_descriptions(player_, title, &list);
+        NewerEntryPoints.libvlc_media_player_get_full_chapter_descriptions(native(), title, &list);
     if (count < 0)
         return Unexpected{EngineFailure("libvlc_media_player_get_full_chapter_descriptions")};
     std::vector<ChapterDescription> chapters;

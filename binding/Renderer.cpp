@@ -45,18 +45,23 @@ Renderer Renderer::hold(libvlc_renderer_item_t* item) noexcept {
 }
 
 std::string Renderer::name() const {
-    return detail::Text(NewerEntryPoints.libvlc_renderer_item_name(item_));
+    if (native() == nullptr) return {};
+    return detail::Text(NewerEntryPoints.libvlc_renderer_item_name(native()));
 }
 
 std::string Renderer::type() const {
-    return detail::Text(NewerEntryPoints.libvlc_renderer_item_type(item_));
+    if (native() == nullptr) return {};
+    return detail::Text(NewerEntryPoints.libvlc_renderer_item_type(native()));
 }
 
 std::string Renderer::iconUri() const {
-    return detail::Text(NewerEntryPoints.libvlc_renderer_item_icon_uri(item_));
+    if (native() == nullptr) return {};
+    return detail::Text(NewerEntryPoints.libvlc_renderer_item_icon_uri(native()));
 }
 
 Result<void> Renderer::Set(const MediaPlayer& player, const Renderer* renderer) {
+    if (player.native() == nullptr || (renderer != nullptr && renderer->native() == nullptr))
+        return Unexpected{EmptyHandleError("libvlc_media_player_set_renderer")};
     if (std::optional<Error> error = Unserved(gates::libvlc_media_player_set_renderer))
         return Unexpected{std::move(*error)};
     Held& held = detail::LastingInstance<Held>();
@@ -83,6 +88,8 @@ struct RendererDiscoverer::State {
 };
 
 Result<std::vector<DiscovererService>> RendererDiscoverer::Services(const Instance& instance) {
+    if (instance.native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_renderer_discoverer_list_get")};
     if (std::optional<Error> error = Unserved(gates::libvlc_renderer_discoverer_list_get))
         return Unexpected{std::move(*error)};
     libvlc_rd_description_t** list = nullptr;
@@ -98,6 +105,8 @@ Result<std::vector<DiscovererService>> RendererDiscoverer::Services(const Instan
 
 Result<RendererDiscoverer> RendererDiscoverer::Create(const Instance& instance,
                                                       std::string_view name) {
+    if (instance.native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_renderer_discoverer_new")};
     if (std::optional<Error> error = Unserved(gates::libvlc_renderer_discoverer_new))
         return Unexpected{std::move(*error)};
     ClearEngineMessage();
@@ -108,10 +117,12 @@ Result<RendererDiscoverer> RendererDiscoverer::Create(const Instance& instance,
 }
 
 libvlc_renderer_discoverer_t* RendererDiscoverer::native() const noexcept {
-    return state_ != nullptr ? state_->discoverer : nullptr;
+    return state_.get() != nullptr ? state_.get()->discoverer : nullptr;
 }
 
 Result<void> RendererDiscoverer::Start() const {
+    if (native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_renderer_discoverer_start")};
     ClearEngineMessage();
     if (NewerEntryPoints.libvlc_renderer_discoverer_start(native()) != 0)
         return Unexpected{EngineFailure("libvlc_renderer_discoverer_start")};
@@ -119,29 +130,21 @@ Result<void> RendererDiscoverer::Start() const {
 }
 
 Result<void> RendererDiscoverer::Stop() const {
+    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_renderer_discoverer_stop")};
     NewerEntryPoints.libvlc_renderer_discoverer_stop(native());
     return {};
 }
 
-std::shared_ptr<void> RendererDiscoverer::Life() const { return state_; }
+std::shared_ptr<void> RendererDiscoverer::Life() const { return state_.shared(); }
 
 libvlc_instance_t* RendererDiscoverer::EngineInstance() const noexcept {
-    return state_ != nullptr ? state_->instance.native() : nullptr;
+    return state_.get() != nullptr ? state_.get()->instance.native() : nullptr;
 }
 
-RendererDiscoverer& RendererDiscoverer::operator=(RendererDiscoverer&& other) noexcept {
-    if (this != &other) {
-        Release();
-        state_ = std::move(other.state_);
-    }
-    return *this;
-}
-
-RendererDiscoverer::~RendererDiscoverer() { Release(); }
-
-void RendererDiscoverer::Release() noexcept {
+void RendererDiscoverer::Ending::End(std::shared_ptr<State>& state) noexcept {
     // Inside an engine callback the stop could wait for the thread running it.
-    detail::EndOutsideCallbacks(state_, CurrentCallbackSender() != nullptr, EngineInstance(),
+    detail::EndOutsideCallbacks(state, CurrentCallbackSender() != nullptr,
+                                state != nullptr ? state->instance.native() : nullptr,
                                 [](const std::shared_ptr<State>& state) {
                                     NewerEntryPoints.libvlc_renderer_discoverer_stop(
                                         state->discoverer);

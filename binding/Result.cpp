@@ -21,6 +21,7 @@ std::string Error::text() const {
         case ErrorCode::EntryPointMissing:
             return "the engine lacks an entry point: " + engineMessage;
         case ErrorCode::InvalidArgument: line = "refused"; break;
+        case ErrorCode::EmptyHandle: return "the handle holds no engine object: " + entryPoint;
     }
     if (!entryPoint.empty()) line += ": " + entryPoint;
     if (!engineMessage.empty()) line += ": " + engineMessage;

@@ -141,6 +141,8 @@ struct FrameBuffers {
 }  // namespace
 
 Result<VideoSink> VideoSink::Install(const MediaPlayer& player, VideoCallbacks callbacks) {
+    if (player.native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_video_set_format_callbacks")};
     if (!detail::Serves(gates::libvlc_video_set_format_callbacks))
         return Unexpected{UnservedError(gates::libvlc_video_set_format_callbacks)};
     auto state = std::make_shared<State>(player, std::move(callbacks));
@@ -187,21 +189,11 @@ Result<VideoSink> VideoSink::Frames(const MediaPlayer& player, std::string_view 
     return Install(player, std::move(callbacks));
 }
 
-VideoSink& VideoSink::operator=(VideoSink&& other) noexcept {
-    if (this != &other) {
-        Release();
-        state_ = std::move(other.state_);
-    }
-    return *this;
-}
-
-VideoSink::~VideoSink() { Release(); }
-
-void VideoSink::Release() noexcept {
+void VideoSink::Ending::End(std::shared_ptr<State>& state) noexcept {
     // The stop would wait for the player's thread that this one may be.
-    if (state_ == nullptr) return;
-    const MediaPlayer& player = state_->player;
-    detail::EndOutsideCallbacks(state_, InsideCallbackOf(player.native()),
+    if (state == nullptr) return;
+    const MediaPlayer& player = state->player;
+    detail::EndOutsideCallbacks(state, InsideCallbackOf(player.native()),
                                 player.instance().native(), Detach);
 }
 

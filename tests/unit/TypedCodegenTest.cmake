@@ -14,6 +14,9 @@ foreach(function IN LISTS functions)
   # Not the code: the disassembler's notes of where a jump lands, which name
   # the function, and the padding to the next function's alignment.
   string(REGEX REPLACE " *# <[^>\n]*>" "" body "${body}")
+  # A branch inside the function names the function and an offset, which the
+  # padding before its target (dropped below) may shift.
+  string(REGEX REPLACE "<(Raw|Typed)${name}\\+0x[0-9a-f]+>" "<a place in it>" body "${body}")
   string(REGEX REPLACE "\n[^\n]*(nop|xchg +%ax,%ax)[^\n]*" "" body "\n${body}")
   set(${kind}_${name} "${body}")
   if(kind STREQUAL "Typed")

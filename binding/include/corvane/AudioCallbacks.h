@@ -16,6 +16,7 @@
 #include <corvane/LanguageVersion.h>
 
 #include <corvane/Export.h>
+#include <corvane/Handle.h>
 #include <corvane/MediaPlayer.h>
 #include <corvane/Result.h>
 
@@ -80,9 +81,9 @@ public:
     /// Takes over `other`'s audio.
     AudioSink(AudioSink&& other) noexcept = default;
     /// Ends its own audio, then takes over `other`'s.
-    CORVANE_EXPORT AudioSink& operator=(AudioSink&& other) noexcept;
+    AudioSink& operator=(AudioSink&& other) noexcept = default;
     /// Stops the player and ends the audio (see the class's note).
-    CORVANE_EXPORT ~AudioSink();
+    ~AudioSink() = default;
 
     /// @cond
     struct State;
@@ -92,9 +93,12 @@ private:
     explicit AudioSink(std::shared_ptr<State> state) noexcept : state_(std::move(state)) {}
     CORVANE_EXPORT static Result<AudioSink> Install(const MediaPlayer& player,
                                                     AudioCallbacks callbacks);
-    void Release() noexcept;
+    struct Ending {
+        using State = AudioSink::State;
+        CORVANE_EXPORT static void End(std::shared_ptr<State>& state) noexcept;
+    };
 
-    std::shared_ptr<State> state_;
+    detail::Owned<Ending> state_;
 };
 
 }  // namespace corvane

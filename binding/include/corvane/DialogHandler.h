@@ -14,6 +14,7 @@
 #include <corvane/LanguageVersion.h>
 
 #include <corvane/Export.h>
+#include <corvane/Handle.h>
 #include <corvane/Instance.h>
 #include <corvane/Result.h>
 #include <corvane/libvlc_types.h>
@@ -77,9 +78,9 @@ public:
     /// Takes over `other`'s dialog.
     Dialog(Dialog&& other) noexcept = default;
     /// Dismisses its own dialog if unanswered, then takes over `other`'s.
-    CORVANE_EXPORT Dialog& operator=(Dialog&& other) noexcept;
+    Dialog& operator=(Dialog&& other) noexcept = default;
     /// Dismisses it if unanswered.
-    CORVANE_EXPORT ~Dialog();
+    ~Dialog() = default;
 
     /// What identifies it in DialogCallbacks::progressed and
     /// DialogCallbacks::withdrawn.
@@ -107,9 +108,12 @@ private:
     CORVANE_EXPORT Result<void> Choose(int action);
     CORVANE_EXPORT Result<void> Dismiss();
     /// Dismisses it unless answered, or a progress dialog (which the engine ends).
-    void Drop() noexcept;
+    struct Ending {
+        using State = Dialog::State;
+        CORVANE_EXPORT static void End(std::shared_ptr<State>& state) noexcept;
+    };
 
-    std::shared_ptr<State> state_;
+    detail::Owned<Ending> state_;
 };
 
 /// What a DialogHandler calls, each on the engine thread that asks. Each
@@ -153,9 +157,9 @@ public:
     /// Takes over `other`'s handling.
     DialogHandler(DialogHandler&& other) noexcept = default;
     /// Ends its own handling, then takes over `other`'s.
-    CORVANE_EXPORT DialogHandler& operator=(DialogHandler&& other) noexcept;
+    DialogHandler& operator=(DialogHandler&& other) noexcept = default;
     /// Ends the handling.
-    CORVANE_EXPORT ~DialogHandler();
+    ~DialogHandler() = default;
 
     /// @cond
     struct State;
@@ -165,9 +169,12 @@ private:
     explicit DialogHandler(std::shared_ptr<State> state) noexcept : state_(std::move(state)) {}
     CORVANE_EXPORT static Result<DialogHandler> Install(const Instance& instance,
                                                         DialogCallbacks callbacks);
-    void Release() noexcept;
+    struct Ending {
+        using State = DialogHandler::State;
+        CORVANE_EXPORT static void End(std::shared_ptr<State>& state) noexcept;
+    };
 
-    std::shared_ptr<State> state_;
+    detail::Owned<Ending> state_;
 };
 
 }  // namespace corvane

@@ -7,12 +7,13 @@
 #include <corvane/LanguageVersion.h>
 
 #include <corvane/Export.h>
+#include <corvane/Handle.h>
 #include <corvane/MediaPlayer.h>
 #include <corvane/NewerEntryPointTable.h>
 #include <corvane/Result.h>
 #include <corvane/libvlc_types.h>
 
-#include <memory>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,16 +56,23 @@ public:
         return detail::Checked(Apply(player, nullptr));
     }
 
-    /// The engine's settings object, for calls through NewerEntryPoints.
+    /// Empty: every call answers EmptyHandle (or its neutral value).
+    Equalizer() noexcept = default;
+
+    /// The engine's settings object, for calls through NewerEntryPoints; null when empty.
     libvlc_equalizer_t* native() const noexcept { return equalizer_.get(); }
 
     /// The preamp, in dB.
     float preamp() const {
-        return NewerEntryPoints.libvlc_audio_equalizer_get_preamp(equalizer_.get());
+        if (native() == nullptr) return std::numeric_limits<float>::quiet_NaN();
+
+        return NewerEntryPoints.libvlc_audio_equalizer_get_preamp(native());
     }
     /// Sets the preamp, in dB (the engine keeps it within -20 to 20).
     Result<void> setPreamp(float decibels) const {
-        if (NewerEntryPoints.libvlc_audio_equalizer_set_preamp(equalizer_.get(), decibels) != 0)
+        if (native() == nullptr) return detail::Emptied("libvlc_audio_equalizer_set_preamp");
+
+        if (NewerEntryPoints.libvlc_audio_equalizer_set_preamp(native(), decibels) != 0)
             return detail::Fail(
                 {ErrorCode::EngineFailed, "libvlc_audio_equalizer_set_preamp", "", ""});
         return {};
@@ -72,13 +80,16 @@ public:
     /// The amplification of band `band` (bandFrequencies()), in dB; NaN for
     /// a band the engine lacks.
     float amplification(unsigned band) const {
-        return NewerEntryPoints.libvlc_audio_equalizer_get_amp_at_index(equalizer_.get(), band);
+        if (native() == nullptr) return std::numeric_limits<float>::quiet_NaN();
+
+        return NewerEntryPoints.libvlc_audio_equalizer_get_amp_at_index(native(), band);
     }
     /// Sets the amplification of band `band`, in dB (kept within -20 to 20);
     /// EngineFailed for a band the engine lacks.
     Result<void> setAmplification(unsigned band, float decibels) const {
-        if (NewerEntryPoints.libvlc_audio_equalizer_set_amp_at_index(equalizer_.get(), decibels,
-                                                                     band) != 0)
+        if (native() == nullptr) return detail::Emptied("libvlc_audio_equalizer_set_amp_at_index");
+
+        if (NewerEntryPoints.libvlc_audio_equalizer_set_amp_at_index(native(), decibels, band) != 0)
             return detail::Fail(
                 {ErrorCode::EngineFailed, "libvlc_audio_equalizer_set_amp_at_index", "", ""});
         return {};
@@ -86,12 +97,14 @@ public:
     /// Applies these settings to `player`, now and to its later media. The
     /// player keeps a copy of the values: see the class's note.
     Result<void> setOn(const MediaPlayer& player) const {
-        return detail::Checked(Apply(player, equalizer_.get()));
+        if (native() == nullptr) return detail::Emptied("libvlc_media_player_set_equalizer");
+        return detail::Checked(Apply(player, native()));
     }
 
 private:
-    struct Release {
-        void operator()(libvlc_equalizer_t* equalizer) const noexcept {
+    struct Traits {
+        using Native = libvlc_equalizer_t;
+        static void Release(Native* equalizer) noexcept {
             NewerEntryPoints.libvlc_audio_equalizer_release(equalizer);
         }
     };
@@ -102,7 +115,7 @@ private:
     CORVANE_EXPORT static Result<void> Apply(const MediaPlayer& player,
                                              libvlc_equalizer_t* equalizer);
 
-    std::unique_ptr<libvlc_equalizer_t, Release> equalizer_;
+    detail::Counted<Traits> equalizer_;
 };
 
 }  // namespace corvane

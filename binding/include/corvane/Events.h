@@ -21,6 +21,7 @@
 
 #include <corvane/CallbackExceptions.h>
 #include <corvane/Export.h>
+#include <corvane/Handle.h>
 #include <corvane/Result.h>
 #include <corvane/Values.h>
 #include <corvane/libvlc_types.h>
@@ -174,7 +175,8 @@ public:
 /// NeedsNewerEngine for them.
 CORVANE_EXPORT Result<Subscription> AttachListener(std::unique_ptr<EventListener> listener);
 
-/// A listener that queues a copy of each event into `queue`.
+/// A listener that queues a copy of each event into `queue`; null for a
+/// queue moved from.
 CORVANE_EXPORT std::unique_ptr<EventListener> QueueListener(const EventQueue& queue);
 
 /// The player whose synchronous engine callback (a video or audio sink's)
@@ -230,34 +232,39 @@ struct Attachment;
 }  // namespace detail
 
 /// An attachment of a callable to an engine event, ended by its destructor
-/// (or detach()). Move-only.
+/// (or detach()). Move-only; [[nodiscard]]: a subscription dropped at once
+/// (`player.on(kind, f).value();`) would end at the `;`.
 ///
 /// Destroying it from another thread while its callable runs waits until the
 /// callable returns; destroying it from inside its own callable does not
 /// wait. After the destructor the callable is never called again (events
 /// already raised included). It keeps its sender alive.
-class CORVANE_EXPORT Subscription {
+class [[nodiscard]] Subscription {
 public:
     /// Attached to nothing.
     Subscription() noexcept = default;
     /// Takes over `other`'s attachment.
     Subscription(Subscription&& other) noexcept = default;
     /// Detaches its own attachment, then takes over `other`'s.
-    Subscription& operator=(Subscription&& other) noexcept;
+    Subscription& operator=(Subscription&& other) noexcept = default;
     /// Detaches.
-    ~Subscription();
+    ~Subscription() = default;
 
     /// Detaches now; afterwards it is attached to nothing.
-    void detach() noexcept;
+    void detach() noexcept { attachment_.end(); }
     /// Whether it is attached.
-    bool attached() const noexcept { return attachment_ != nullptr; }
+    bool attached() const noexcept { return attachment_.get() != nullptr; }
 
 private:
     friend struct detail::Attachment;
+    struct Ending {
+        using State = detail::Attachment;
+        CORVANE_EXPORT static void End(std::shared_ptr<State>& attachment) noexcept;
+    };
     explicit Subscription(std::shared_ptr<detail::Attachment> attachment) noexcept
         : attachment_(std::move(attachment)) {}
 
-    std::shared_ptr<detail::Attachment> attachment_;
+    detail::Owned<Ending> attachment_;
 };
 
 /// A bounded queue of events, filled on the instance's dispatcher, drained
@@ -267,9 +274,10 @@ private:
 /// dispatcher after each event queued: it should only wake the draining
 /// thread (post a message, write to a pipe).
 ///
-/// Copies share one queue. The queue itself may be destroyed before its
-/// subscriptions: they keep what they fill alive. poll(), size() and
-/// dropped() are thread-safe.
+/// Copies share one queue; a queue moved from is empty (poll() gives
+/// nothing, size() and dropped() 0, subscribing it EmptyHandle). The queue
+/// itself may be destroyed before its subscriptions: they keep what they fill
+/// alive. poll(), size() and dropped() are thread-safe.
 class CORVANE_EXPORT EventQueue {
 public:
     /// A queue of at most `capacity` events (at least 1), with no wake-up.
@@ -319,6 +327,7 @@ Result<Subscription> Subscribe(std::shared_ptr<void> keepAlive, libvlc_event_man
     std::unique_ptr<EventListener> listener;
     if constexpr (std::is_same_v<std::remove_cvref_t<F>, EventQueue>) {
         listener = QueueListener(callable);
+        if (listener == nullptr) return detail::Emptied("libvlc_event_attach");
     } else {
         listener = std::make_unique<CallableListener<std::decay_t<F>>>(std::forward<F>(callable));
     }

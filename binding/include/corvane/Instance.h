@@ -8,6 +8,7 @@
 #include <corvane/EntryPointGate.h>
 #include <corvane/EntryPointTable.h>
 #include <corvane/Export.h>
+#include <corvane/Handle.h>
 #include <corvane/Result.h>
 #include <corvane/Values.h>
 #include <corvane/libvlc_types.h>
@@ -23,8 +24,8 @@ namespace corvane {
 /// A started engine. Copies share it: a copy retains the engine's instance
 /// (libvlc_retain) and each destructor releases one reference; every Media
 /// and MediaPlayer made from it holds one, so the order of destruction never
-/// matters. Calls are as thread-safe as the engine's: one Instance may be
-/// used from several threads.
+/// matters. Moved from, it is empty (Handle.h). Calls are as thread-safe as the engine's: one
+/// Instance may be used from several threads.
 class Instance {
 public:
     /// Starts the engine with these command-line options (UTF-8). Needs a
@@ -42,26 +43,13 @@ public:
     /// Takes over one reference to `instance`, which must not be null.
     static Instance adopt(libvlc_instance_t* instance) noexcept { return Instance(instance); }
 
-    /// Another reference to the same engine instance.
-    Instance(const Instance& other) : instance_(other.instance_) {
-        if (instance_ != nullptr) EntryPoints.libvlc_retain(instance_);
-    }
-    /// Takes `other`'s reference; `other` is left empty.
-    Instance(Instance&& other) noexcept : instance_(std::exchange(other.instance_, nullptr)) {}
-    /// Holds `other`'s instance instead.
-    Instance& operator=(Instance other) noexcept {
-        std::swap(instance_, other.instance_);
-        return *this;
-    }
-    /// Releases its reference.
-    ~Instance() {
-        if (instance_ != nullptr) EntryPoints.libvlc_release(instance_);
-    }
+    /// Empty: every call answers EmptyHandle (or its neutral value).
+    Instance() noexcept = default;
 
-    /// The engine's instance, for calls through EntryPoints; null once moved from.
-    libvlc_instance_t* native() const noexcept { return instance_; }
+    /// The engine's instance, for calls through EntryPoints; null when empty.
+    libvlc_instance_t* native() const noexcept { return instance_.get(); }
 
-    /// The engine's audio output modules.
+    /// The engine's audio output modules; none when empty.
     CORVANE_EXPORT std::vector<AudioOutput> audioOutputs() const;
     /// The devices of the audio output module `output` (libVLC 2.1.0).
     Result<std::vector<AudioDevice>> audioDevices(std::string_view output) const {
@@ -70,19 +58,25 @@ public:
     /// Sets the HTTP user agent: `name` for people, `http` for the protocol
     /// (libVLC 1.1.1).
     Result<void> setUserAgent(std::string_view name, std::string_view http) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_set_user_agent");
         if (!detail::Serves(gates::libvlc_set_user_agent))
             return detail::Unserved(gates::libvlc_set_user_agent);
-        EntryPoints.libvlc_set_user_agent(instance_, std::string(name).c_str(),
+        EntryPoints.libvlc_set_user_agent(native(), std::string(name).c_str(),
                                           std::string(http).c_str());
         return {};
     }
 
 private:
+    struct Traits {
+        using Native = libvlc_instance_t;
+        static void Retain(Native* instance) noexcept { EntryPoints.libvlc_retain(instance); }
+        static void Release(Native* instance) noexcept { EntryPoints.libvlc_release(instance); }
+    };
     explicit Instance(libvlc_instance_t* instance) noexcept : instance_(instance) {}
     CORVANE_EXPORT static Result<Instance> Create(const std::vector<std::string>& options);
     CORVANE_EXPORT Result<std::vector<AudioDevice>> AudioDevices(std::string_view output) const;
 
-    libvlc_instance_t* instance_;
+    detail::Counted<Traits> instance_;
 };
 
 }  // namespace corvane

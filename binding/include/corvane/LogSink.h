@@ -6,6 +6,7 @@
 #include <corvane/LanguageVersion.h>
 
 #include <corvane/Export.h>
+#include <corvane/Handle.h>
 #include <corvane/Instance.h>
 #include <corvane/Result.h>
 #include <corvane/libvlc_types.h>
@@ -70,14 +71,14 @@ public:
     /// Takes over `other`'s installation.
     LogSink(LogSink&& other) noexcept = default;
     /// Removes its own installation, then takes over `other`'s.
-    CORVANE_EXPORT LogSink& operator=(LogSink&& other) noexcept;
+    LogSink& operator=(LogSink&& other) noexcept = default;
     /// Removes it (see the class's note for inside the callable).
-    CORVANE_EXPORT ~LogSink();
+    ~LogSink() = default;
 
     /// Stops the log now; InsideCallback inside a log callable.
     Result<void> remove() { return detail::Checked(Remove()); }
     /// Whether it is installed.
-    bool installed() const noexcept { return state_ != nullptr; }
+    bool installed() const noexcept { return state_.get() != nullptr; }
 
     /// @cond
     struct Handler {
@@ -98,9 +99,12 @@ private:
     CORVANE_EXPORT static Result<LogSink> Install(const Instance& instance,
                                                   std::unique_ptr<Handler> handler);
     CORVANE_EXPORT Result<void> Remove();
-    void Release() noexcept;
+    struct Ending {
+        using State = LogSink::State;
+        CORVANE_EXPORT static void End(std::shared_ptr<State>& state) noexcept;
+    };
 
-    std::shared_ptr<State> state_;
+    detail::Owned<Ending> state_;
 };
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include <corvane/EntryPointTable.h>
 #include <corvane/Events.h>
 #include <corvane/Export.h>
+#include <corvane/Handle.h>
 #include <corvane/Instance.h>
 #include <corvane/NewerEntryPointTable.h>
 #include <corvane/Result.h>
@@ -77,26 +78,11 @@ public:
         return Media(media, std::move(instance));
     }
 
-    /// Another reference to the same media.
-    Media(const Media& other) : media_(other.media_), instance_(other.instance_) {
-        if (media_ != nullptr) EntryPoints.libvlc_media_retain(media_);
-    }
-    /// Takes `other`'s reference; `other` is left empty.
-    Media(Media&& other) noexcept
-        : media_(std::exchange(other.media_, nullptr)), instance_(std::move(other.instance_)) {}
-    /// Holds `other`'s media instead.
-    Media& operator=(Media other) noexcept {
-        std::swap(media_, other.media_);
-        std::swap(instance_, other.instance_);
-        return *this;
-    }
-    /// Releases its reference.
-    ~Media() {
-        if (media_ != nullptr) EntryPoints.libvlc_media_release(media_);
-    }
+    /// Empty: every call answers EmptyHandle (or its neutral value).
+    Media() noexcept = default;
 
-    /// The engine's media, for calls through EntryPoints; null once moved from.
-    libvlc_media_t* native() const noexcept { return media_; }
+    /// The engine's media, for calls through EntryPoints; null when empty.
+    libvlc_media_t* native() const noexcept { return media_.get(); }
     /// The instance it was made by.
     const Instance& instance() const noexcept { return instance_; }
 
@@ -106,28 +92,32 @@ public:
     CORVANE_EXPORT std::optional<std::string> meta(Meta kind) const;
     /// Adds an input option, such as ":no-audio".
     void addOption(std::string_view option) const {
-        EntryPoints.libvlc_media_add_option(media_, std::string(option).c_str());
+        if (native() == nullptr) return;
+        EntryPoints.libvlc_media_add_option(native(), std::string(option).c_str());
     }
     /// Its duration; nothing while it is unknown (before parsing, for a stream).
     std::optional<Milliseconds> duration() const {
-        const libvlc_time_t duration = EntryPoints.libvlc_media_get_duration(media_);
+        if (native() == nullptr) return std::nullopt;
+        const libvlc_time_t duration = EntryPoints.libvlc_media_get_duration(native());
         if (duration < 0) return std::nullopt;
         return Milliseconds(duration);
     }
     /// Its state, as its player last set it.
     PlayerState state() const {
-        return static_cast<PlayerState>(EntryPoints.libvlc_media_get_state(media_));
+        if (native() == nullptr) return PlayerState::NothingSpecial;
+        return static_cast<PlayerState>(EntryPoints.libvlc_media_get_state(native()));
     }
     /// Starts parsing it in the background (libVLC 3.0.0); `timeout` of -1 ms
     /// is the engine's default, 0 none. MediaEvent::ParsedChanged or
     /// parsedStatus() tell when it is over.
     Result<void> parse(ParseFlags flags = ParseFlags::Local,
                        Milliseconds timeout = Milliseconds(-1)) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_parse_with_options");
         if (NewerEntryPoints.libvlc_media_parse_with_options == nullptr)
             return detail::Unserved(gates::libvlc_media_parse_with_options);
         ClearEngineMessage();
         if (NewerEntryPoints.libvlc_media_parse_with_options(
-                media_, static_cast<libvlc_media_parse_flag_t>(flags),
+                native(), static_cast<libvlc_media_parse_flag_t>(flags),
                 static_cast<int>(timeout.count())) != 0)
             return detail::Failed("libvlc_media_parse_with_options");
         return {};
@@ -140,32 +130,36 @@ public:
     }
     /// How its parsing ended; NotParsed while it has not (libVLC 3.0.0).
     Result<ParsedStatus> parsedStatus() const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_get_parsed_status");
         if (NewerEntryPoints.libvlc_media_get_parsed_status == nullptr)
             return detail::Unserved(gates::libvlc_media_get_parsed_status);
-        return static_cast<ParsedStatus>(NewerEntryPoints.libvlc_media_get_parsed_status(media_));
+        return static_cast<ParsedStatus>(NewerEntryPoints.libvlc_media_get_parsed_status(native()));
     }
     /// Stops a parsing started by parse() (libVLC 3.0.0).
     Result<void> stopParsing() const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_parse_stop");
         if (NewerEntryPoints.libvlc_media_parse_stop == nullptr)
             return detail::Unserved(gates::libvlc_media_parse_stop);
-        NewerEntryPoints.libvlc_media_parse_stop(media_);
+        NewerEntryPoints.libvlc_media_parse_stop(native());
         return {};
     }
     /// What kind of media it is (libVLC 3.0.0).
     Result<MediaType> type() const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_get_type");
         if (NewerEntryPoints.libvlc_media_get_type == nullptr)
             return detail::Unserved(gates::libvlc_media_get_type);
-        return static_cast<MediaType>(NewerEntryPoints.libvlc_media_get_type(media_));
+        return static_cast<MediaType>(NewerEntryPoints.libvlc_media_get_type(native()));
     }
     /// The files that play beside it (libVLC 3.0.0).
     Result<std::vector<MediaSlave>> slaves() const { return detail::Checked(Slaves()); }
     /// Adds a file that plays beside it, at `location` (a URI), before it
     /// plays (libVLC 3.0.0).
     Result<void> addSlave(SlaveType type, unsigned priority, std::string_view location) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_slaves_add");
         if (NewerEntryPoints.libvlc_media_slaves_add == nullptr)
             return detail::Unserved(gates::libvlc_media_slaves_add);
         ClearEngineMessage();
-        if (NewerEntryPoints.libvlc_media_slaves_add(media_,
+        if (NewerEntryPoints.libvlc_media_slaves_add(native(),
                                                      static_cast<libvlc_media_slave_type_t>(type),
                                                      priority, std::string(location).c_str()) != 0)
             return detail::Failed("libvlc_media_slaves_add");
@@ -173,9 +167,10 @@ public:
     }
     /// Removes the files added with addSlave() (libVLC 3.0.0).
     Result<void> clearSlaves() const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_slaves_clear");
         if (NewerEntryPoints.libvlc_media_slaves_clear == nullptr)
             return detail::Unserved(gates::libvlc_media_slaves_clear);
-        NewerEntryPoints.libvlc_media_slaves_clear(media_);
+        NewerEntryPoints.libvlc_media_slaves_clear(native());
         return {};
     }
     /// Its elementary streams with their codecs, once it has been parsed or
@@ -195,12 +190,18 @@ public:
     /// than 1.1.0: NeedsNewerEngine.
     template <class F>
     Result<Subscription> on(MediaEvent kind, F&& callable) const {
-        return detail::Subscribe(Life(), EntryPoints.libvlc_media_event_manager(media_),
+        if (native() == nullptr) return detail::Emptied("libvlc_media_event_manager");
+        return detail::Subscribe(Life(), EntryPoints.libvlc_media_event_manager(native()),
                                  instance_.native(), static_cast<int>(kind),
                                  std::forward<F>(callable));
     }
 
 private:
+    struct Traits {
+        using Native = libvlc_media_t;
+        static void Retain(Native* media) noexcept { EntryPoints.libvlc_media_retain(media); }
+        static void Release(Native* media) noexcept { EntryPoints.libvlc_media_release(media); }
+    };
     Media(libvlc_media_t* media, Instance instance) noexcept
         : media_(media), instance_(std::move(instance)) {}
     CORVANE_EXPORT static Result<Media> FromPath(const Instance& instance, const std::string& path);
@@ -215,7 +216,7 @@ private:
     /// A reference of its own, released with the last subscription.
     CORVANE_EXPORT std::shared_ptr<void> Life() const;
 
-    libvlc_media_t* media_;
+    detail::Counted<Traits> media_;
     Instance instance_;
 };
 

@@ -8,6 +8,7 @@
 
 #include <corvane/EntryPointTable.h>
 #include <corvane/Export.h>
+#include <corvane/Handle.h>
 #include <corvane/Instance.h>
 #include <corvane/MediaList.h>
 #include <corvane/NewerEntryPointTable.h>
@@ -58,43 +59,55 @@ public:
         return detail::Checked(Create(instance, name));
     }
 
-    /// The engine's discoverer, for calls through EntryPoints.
+    /// Empty: every call answers EmptyHandle (or its neutral value).
+    MediaDiscoverer() noexcept = default;
+
+    /// The engine's discoverer, for calls through EntryPoints; null when empty.
     libvlc_media_discoverer_t* native() const noexcept { return discoverer_.get(); }
 
     /// Starts looking; EngineFailed when the service cannot start.
     Result<void> start() const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_discoverer_start");
+
         ClearEngineMessage();
-        if (NewerEntryPoints.libvlc_media_discoverer_start(discoverer_.get()) != 0)
+        if (NewerEntryPoints.libvlc_media_discoverer_start(native()) != 0)
             return detail::Failed("libvlc_media_discoverer_start");
         return {};
     }
     /// Stops looking; what it found stays in its list. Nothing to do when it
     /// is not running (never started, or its start() failed).
     void stop() const {
+        if (native() == nullptr) return;
+
         // The engine's stop assumes a running service and crashes without one.
-        if (isRunning()) NewerEntryPoints.libvlc_media_discoverer_stop(discoverer_.get());
+        if (isRunning()) NewerEntryPoints.libvlc_media_discoverer_stop(native());
     }
     /// Whether it is looking.
     bool isRunning() const {
-        return EntryPoints.libvlc_media_discoverer_is_running(discoverer_.get()) != 0;
+        if (native() == nullptr) return false;
+
+        return EntryPoints.libvlc_media_discoverer_is_running(native()) != 0;
     }
     /// The list of what it finds: read-only, filled while it runs. Lock it
     /// to read it (MediaList::lock()).
     CORVANE_EXPORT MediaList mediaList() const;
 
 private:
+    struct Traits {
+        using Native = libvlc_media_discoverer_t;
+        static void Release(Native* discoverer) noexcept {
+            EntryPoints.libvlc_media_discoverer_release(discoverer);
+        }
+    };
     MediaDiscoverer(Instance instance, libvlc_media_discoverer_t* discoverer) noexcept
-        : instance_(std::move(instance)), discoverer_(discoverer, Release) {}
-    static void Release(libvlc_media_discoverer_t* discoverer) noexcept {
-        EntryPoints.libvlc_media_discoverer_release(discoverer);
-    }
+        : instance_(std::move(instance)), discoverer_(discoverer) {}
     CORVANE_EXPORT static Result<std::vector<DiscovererService>> Services(
         const Instance& instance, DiscovererCategory category);
     CORVANE_EXPORT static Result<MediaDiscoverer> Create(const Instance& instance,
                                                          std::string_view name);
 
     Instance instance_;  // goes after the discoverer
-    std::unique_ptr<libvlc_media_discoverer_t, void (*)(libvlc_media_discoverer_t*)> discoverer_;
+    detail::Counted<Traits> discoverer_;
 };
 
 }  // namespace corvane

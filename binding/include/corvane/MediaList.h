@@ -11,6 +11,7 @@
 #include <corvane/EntryPointTable.h>
 #include <corvane/Events.h>
 #include <corvane/Export.h>
+#include <corvane/Handle.h>
 #include <corvane/Instance.h>
 #include <corvane/Media.h>
 #include <corvane/Result.h>
@@ -64,26 +65,11 @@ public:
         return MediaList(list, std::move(instance));
     }
 
-    /// Another reference to the same list.
-    MediaList(const MediaList& other) : list_(other.list_), instance_(other.instance_) {
-        if (list_ != nullptr) EntryPoints.libvlc_media_list_retain(list_);
-    }
-    /// Takes `other`'s reference; `other` is left empty.
-    MediaList(MediaList&& other) noexcept
-        : list_(std::exchange(other.list_, nullptr)), instance_(std::move(other.instance_)) {}
-    /// Holds `other`'s list instead.
-    MediaList& operator=(MediaList other) noexcept {
-        std::swap(list_, other.list_);
-        std::swap(instance_, other.instance_);
-        return *this;
-    }
-    /// Releases its reference.
-    ~MediaList() {
-        if (list_ != nullptr) EntryPoints.libvlc_media_list_release(list_);
-    }
+    /// Empty: every call answers EmptyHandle (or its neutral value).
+    MediaList() noexcept = default;
 
-    /// The engine's list, for calls through EntryPoints; null once moved from.
-    libvlc_media_list_t* native() const noexcept { return list_; }
+    /// The engine's list, for calls through EntryPoints; null when empty.
+    libvlc_media_list_t* native() const noexcept { return list_.get(); }
     /// The instance it was made from.
     const Instance& instance() const noexcept { return instance_; }
 
@@ -95,26 +81,38 @@ public:
     /// Sets the media the list was made from (a playlist's file, say), for
     /// media(). Not while this thread holds a guard of the list.
     Result<void> setMedia(const Media& media) const {
-        EntryPoints.libvlc_media_list_set_media(list_, media.native());
+        if (native() == nullptr) return detail::Emptied("libvlc_media_list_set_media");
+
+        EntryPoints.libvlc_media_list_set_media(native(), media.native());
         return {};
     }
     /// The media set with setMedia(); nothing when none is. Not while this
     /// thread holds a guard of the list.
     Result<std::optional<Media>> media() const { return detail::Checked(ListMedia()); }
     /// Whether the list may not be changed (a discoverer's list).
-    bool isReadOnly() const { return EntryPoints.libvlc_media_list_is_readonly(list_) != 0; }
+    bool isReadOnly() const {
+        if (native() == nullptr) return false;
+        return EntryPoints.libvlc_media_list_is_readonly(native()) != 0;
+    }
 
     /// Subscribes `callable` to the list's events of kind `kind`. `callable`
     /// takes a `const Event&` or nothing and runs on the instance's
     /// dispatcher (Events.h). Also takes an EventQueue.
     template <class F>
     Result<Subscription> on(MediaListEvent kind, F&& callable) const {
-        return detail::Subscribe(Life(), EntryPoints.libvlc_media_list_event_manager(list_),
+        if (native() == nullptr) return detail::Emptied("libvlc_media_list_event_manager");
+
+        return detail::Subscribe(Life(), EntryPoints.libvlc_media_list_event_manager(native()),
                                  instance_.native(), static_cast<int>(kind),
                                  std::forward<F>(callable));
     }
 
 private:
+    struct Traits {
+        using Native = libvlc_media_list_t;
+        static void Retain(Native* list) noexcept { EntryPoints.libvlc_media_list_retain(list); }
+        static void Release(Native* list) noexcept { EntryPoints.libvlc_media_list_release(list); }
+    };
     MediaList(libvlc_media_list_t* list, Instance instance) noexcept
         : list_(list), instance_(std::move(instance)) {}
     CORVANE_EXPORT static Result<MediaList> Create(const Instance& instance);
@@ -122,7 +120,7 @@ private:
     /// A reference of its own, released with the last subscription.
     CORVANE_EXPORT std::shared_ptr<void> Life() const;
 
-    libvlc_media_list_t* list_;
+    detail::Counted<Traits> list_;
     Instance instance_;
 };
 
@@ -142,11 +140,16 @@ public:
     }
 
     /// How many items the list holds.
-    int count() const { return EntryPoints.libvlc_media_list_count(list_.native()); }
+    int count() const {
+        if (list_.native() == nullptr) return 0;
+        return EntryPoints.libvlc_media_list_count(list_.native());
+    }
     /// The item at `index`; nothing past the end.
     CORVANE_EXPORT std::optional<Media> at(int index) const;
     /// Where `media` is in the list; nothing when it is not.
     std::optional<int> indexOf(const Media& media) const {
+        if (list_.native() == nullptr) return std::nullopt;
+
         const int index =
             EntryPoints.libvlc_media_list_index_of_item(list_.native(), media.native());
         if (index < 0) return std::nullopt;
@@ -155,6 +158,8 @@ public:
     /// Adds `media` at the end (the list holds a reference of its own);
     /// EngineFailed for a read-only list.
     Result<void> add(const Media& media) const {
+        if (list_.native() == nullptr) return detail::Emptied("libvlc_media_list_add_media");
+
         ClearEngineMessage();
         if (EntryPoints.libvlc_media_list_add_media(list_.native(), media.native()) != 0)
             return detail::Failed("libvlc_media_list_add_media");
@@ -162,6 +167,8 @@ public:
     }
     /// Inserts `media` at `index`; EngineFailed for a read-only list.
     Result<void> insert(const Media& media, int index) const {
+        if (list_.native() == nullptr) return detail::Emptied("libvlc_media_list_insert_media");
+
         ClearEngineMessage();
         if (EntryPoints.libvlc_media_list_insert_media(list_.native(), media.native(), index) != 0)
             return detail::Failed("libvlc_media_list_insert_media");
@@ -170,6 +177,8 @@ public:
     /// Removes the item at `index`; EngineFailed for a read-only list or an
     /// index past the end.
     Result<void> remove(int index) const {
+        if (list_.native() == nullptr) return detail::Emptied("libvlc_media_list_remove_index");
+
         ClearEngineMessage();
         if (EntryPoints.libvlc_media_list_remove_index(list_.native(), index) != 0)
             return detail::Failed("libvlc_media_list_remove_index");
@@ -185,6 +194,9 @@ private:
     MediaList list_;  // a reference of its own: the list outlives its lock
 };
 
-inline Result<MediaList::Locked> MediaList::lock() const { return Locked(*this); }
+inline Result<MediaList::Locked> MediaList::lock() const {
+    if (native() == nullptr) return detail::Emptied("libvlc_media_list_lock");
+    return Locked(*this);
+}
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include <corvane/EntryPointTable.h>
 #include <corvane/Events.h>
 #include <corvane/Export.h>
+#include <corvane/Handle.h>
 #include <corvane/Instance.h>
 #include <corvane/Media.h>
 #include <corvane/MediaList.h>
@@ -75,8 +76,11 @@ public:
         return detail::Checked(Create(instance, *player));
     }
 
-    /// The engine's list player, for calls through EntryPoints.
-    libvlc_media_list_player_t* native() const noexcept { return player_; }
+    /// Empty: every call answers EmptyHandle (or its neutral value).
+    MediaListPlayer() noexcept = default;
+
+    /// The engine's list player, for calls through EntryPoints; null when empty.
+    libvlc_media_list_player_t* native() const noexcept { return handle_.get(); }
     /// The player it plays the items with.
     CORVANE_EXPORT const MediaPlayer& mediaPlayer() const noexcept;
 
@@ -88,73 +92,99 @@ public:
     CORVANE_EXPORT std::optional<MediaList> mediaList() const;
     /// Chooses how it goes through the list (libVLC 1.1.0).
     Result<void> setMode(PlaybackMode mode) const {
+        if (native() == nullptr)
+            return detail::Emptied("libvlc_media_list_player_set_playback_mode");
+
         if (!detail::Serves(gates::libvlc_media_list_player_set_playback_mode))
             return detail::Unserved(gates::libvlc_media_list_player_set_playback_mode);
         EntryPoints.libvlc_media_list_player_set_playback_mode(
-            player_, static_cast<libvlc_playback_mode_t>(mode));
+            native(), static_cast<libvlc_playback_mode_t>(mode));
         return {};
     }
 
     /// Plays the list from its current item (the first at the start).
     Result<void> play() const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_play");
+
         if (Refused()) return detail::Refused("libvlc_media_list_player_play");
-        EntryPoints.libvlc_media_list_player_play(player_);
+        EntryPoints.libvlc_media_list_player_play(native());
         return {};
     }
     /// Plays the item at `index`; EngineFailed past the end.
     Result<void> playAt(int index) const {
+        if (native() == nullptr)
+            return detail::Emptied("libvlc_media_list_player_play_item_at_index");
+
         if (Refused()) return detail::Refused("libvlc_media_list_player_play_item_at_index");
         ClearEngineMessage();
-        if (EntryPoints.libvlc_media_list_player_play_item_at_index(player_, index) != 0)
+        if (EntryPoints.libvlc_media_list_player_play_item_at_index(native(), index) != 0)
             return detail::Failed("libvlc_media_list_player_play_item_at_index");
         return {};
     }
     /// Plays `media`, an item of the list; EngineFailed when it is not one.
     Result<void> play(const Media& media) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_play_item");
+
         if (Refused()) return detail::Refused("libvlc_media_list_player_play_item");
         ClearEngineMessage();
-        if (EntryPoints.libvlc_media_list_player_play_item(player_, media.native()) != 0)
+        if (EntryPoints.libvlc_media_list_player_play_item(native(), media.native()) != 0)
             return detail::Failed("libvlc_media_list_player_play_item");
         return {};
     }
     /// Pauses or resumes.
-    void pause() const { EntryPoints.libvlc_media_list_player_pause(player_); }
+    void pause() const {
+        if (native() == nullptr) return;
+        EntryPoints.libvlc_media_list_player_pause(native());
+    }
     /// Pauses (true) or resumes (false) (libVLC 3.0.0).
     Result<void> setPause(bool paused) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_set_pause");
+
         if (NewerEntryPoints.libvlc_media_list_player_set_pause == nullptr)
             return detail::Unserved(gates::libvlc_media_list_player_set_pause);
-        NewerEntryPoints.libvlc_media_list_player_set_pause(player_, paused ? 1 : 0);
+        NewerEntryPoints.libvlc_media_list_player_set_pause(native(), paused ? 1 : 0);
         return {};
     }
     /// Stops, and returns once the engine has stopped.
     Result<void> stop() const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_stop");
+
         if (Refused()) return detail::Refused("libvlc_media_list_player_stop");
-        EntryPoints.libvlc_media_list_player_stop(player_);
+        EntryPoints.libvlc_media_list_player_stop(native());
         return {};
     }
     /// Plays the next item; EngineFailed after the last.
     Result<void> next() const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_next");
+
         if (Refused()) return detail::Refused("libvlc_media_list_player_next");
         ClearEngineMessage();
-        if (EntryPoints.libvlc_media_list_player_next(player_) != 0)
+        if (EntryPoints.libvlc_media_list_player_next(native()) != 0)
             return detail::Failed("libvlc_media_list_player_next");
         return {};
     }
     /// Plays the previous item; EngineFailed before the first (libVLC 1.1.0).
     Result<void> previous() const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_previous");
+
         if (!detail::Serves(gates::libvlc_media_list_player_previous))
             return detail::Unserved(gates::libvlc_media_list_player_previous);
         if (Refused()) return detail::Refused("libvlc_media_list_player_previous");
         ClearEngineMessage();
-        if (EntryPoints.libvlc_media_list_player_previous(player_) != 0)
+        if (EntryPoints.libvlc_media_list_player_previous(native()) != 0)
             return detail::Failed("libvlc_media_list_player_previous");
         return {};
     }
     /// Whether it plays.
-    bool isPlaying() const { return EntryPoints.libvlc_media_list_player_is_playing(player_) != 0; }
+    bool isPlaying() const {
+        if (native() == nullptr) return false;
+        return EntryPoints.libvlc_media_list_player_is_playing(native()) != 0;
+    }
     /// Its state.
     PlayerState state() const {
-        return static_cast<PlayerState>(EntryPoints.libvlc_media_list_player_get_state(player_));
+        if (native() == nullptr) return PlayerState::NothingSpecial;
+
+        return static_cast<PlayerState>(EntryPoints.libvlc_media_list_player_get_state(native()));
     }
 
     /// Subscribes `callable` to the list player's events of kind `kind`
@@ -162,25 +192,26 @@ public:
     /// subscribe to mediaPlayer().
     template <class F>
     Result<Subscription> on(ListPlayerEvent kind, F&& callable) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_event_manager");
+
         if (!detail::Serves(gates::libvlc_media_list_player_event_manager))
             return detail::Unserved(gates::libvlc_media_list_player_event_manager);
-        return detail::Subscribe(life_, EntryPoints.libvlc_media_list_player_event_manager(player_),
-                                 mediaPlayer().instance().native(), static_cast<int>(kind),
-                                 std::forward<F>(callable));
+        return detail::Subscribe(
+            handle_.life(), EntryPoints.libvlc_media_list_player_event_manager(native()),
+            mediaPlayer().instance().native(), static_cast<int>(kind), std::forward<F>(callable));
     }
 
 private:
     MediaListPlayer(libvlc_media_list_player_t* player,
                     std::shared_ptr<detail::ListPlayerLife> life) noexcept
-        : player_(player), life_(std::move(life)) {}
+        : handle_(player, std::move(life)) {}
     CORVANE_EXPORT static Result<MediaListPlayer> Create(const Instance& instance,
                                                          const MediaPlayer& player);
     CORVANE_EXPORT Result<void> SetMediaList(const MediaList& list) const;
     /// Inside a callable of its player's sinks.
     bool Refused() const noexcept { return InsideCallbackOf(mediaPlayer().native()); }
 
-    libvlc_media_list_player_t* player_;
-    std::shared_ptr<detail::ListPlayerLife> life_;
+    detail::Shared<libvlc_media_list_player_t, detail::ListPlayerLife> handle_;
 };
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include <corvane/EntryPointTable.h>
 #include <corvane/Events.h>
 #include <corvane/Export.h>
+#include <corvane/Handle.h>
 #include <corvane/Instance.h>
 #include <corvane/Media.h>
 #include <corvane/NewerEntryPointTable.h>
@@ -56,8 +57,11 @@ public:
     /// a player made through the table joins the typed layer.
     CORVANE_EXPORT static MediaPlayer adopt(libvlc_media_player_t* player, Instance instance);
 
-    /// The engine's player, for calls through EntryPoints.
-    libvlc_media_player_t* native() const noexcept { return player_; }
+    /// Empty: every call answers EmptyHandle (or its neutral value).
+    MediaPlayer() noexcept = default;
+
+    /// The engine's player, for calls through EntryPoints; null when empty.
+    libvlc_media_player_t* native() const noexcept { return handle_.get(); }
     /// The instance it was made from.
     CORVANE_EXPORT const Instance& instance() const noexcept;
 
@@ -65,8 +69,10 @@ public:
 
     /// Plays `media` from now on. InsideCallback inside this player's sinks' callables.
     Result<void> setMedia(const Media& media) const {
-        if (InsideCallbackOf(player_)) return detail::Refused("libvlc_media_player_set_media");
-        EntryPoints.libvlc_media_player_set_media(player_, media.native());
+        if (native() == nullptr) return detail::Emptied("libvlc_media_player_set_media");
+
+        if (InsideCallbackOf(native())) return detail::Refused("libvlc_media_player_set_media");
+        EntryPoints.libvlc_media_player_set_media(native(), media.native());
         MediaSet();
         return {};
     }
@@ -74,33 +80,47 @@ public:
     CORVANE_EXPORT std::optional<Media> media() const;
     /// Starts playing; EngineFailed when the engine cannot.
     Result<void> play() const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_player_play");
+
         ClearEngineMessage();
-        if (EntryPoints.libvlc_media_player_play(player_) != 0)
+        if (EntryPoints.libvlc_media_player_play(native()) != 0)
             return detail::Failed("libvlc_media_player_play");
         return {};
     }
     /// Pauses or resumes.
-    void pause() const { EntryPoints.libvlc_media_player_pause(player_); }
+    void pause() const {
+        if (native() == nullptr) return;
+        EntryPoints.libvlc_media_player_pause(native());
+    }
     /// Pauses (true) or resumes (false) (libVLC 1.1.1).
     Result<void> setPause(bool paused) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_player_set_pause");
+
         if (!detail::Serves(gates::libvlc_media_player_set_pause))
             return detail::Unserved(gates::libvlc_media_player_set_pause);
-        EntryPoints.libvlc_media_player_set_pause(player_, paused ? 1 : 0);
+        EntryPoints.libvlc_media_player_set_pause(native(), paused ? 1 : 0);
         return {};
     }
     /// Stops and returns once the engine has stopped. InsideCallback inside
     /// this player's sinks' callables, where it would wait for itself.
     Result<void> stop() const {
-        if (InsideCallbackOf(player_)) return detail::Refused("libvlc_media_player_stop");
-        EntryPoints.libvlc_media_player_stop(player_);
+        if (native() == nullptr) return detail::Emptied("libvlc_media_player_stop");
+
+        if (InsideCallbackOf(native())) return detail::Refused("libvlc_media_player_stop");
+        EntryPoints.libvlc_media_player_stop(native());
         return {};
     }
     /// The player's state.
     PlayerState state() const {
-        return static_cast<PlayerState>(EntryPoints.libvlc_media_player_get_state(player_));
+        if (native() == nullptr) return PlayerState::NothingSpecial;
+
+        return static_cast<PlayerState>(EntryPoints.libvlc_media_player_get_state(native()));
     }
     /// Whether it plays.
-    bool isPlaying() const { return EntryPoints.libvlc_media_player_is_playing(player_) != 0; }
+    bool isPlaying() const {
+        if (native() == nullptr) return false;
+        return EntryPoints.libvlc_media_player_is_playing(native()) != 0;
+    }
     /// What its media is (Qt's media status): EndOfMedia, InvalidMedia and
     /// EngineError told apart. Known from the player's events: engines from
     /// 1.1.0 on; InvalidMedia from 3.0.0 on.
@@ -109,65 +129,102 @@ public:
     // --- time -----------------------------------------------------------------
 
     /// The position, 0.0 to 1.0.
-    float position() const { return EntryPoints.libvlc_media_player_get_position(player_); }
+    float position() const {
+        if (native() == nullptr) return -1.0f;
+        return EntryPoints.libvlc_media_player_get_position(native());
+    }
     /// Moves to `position`, 0.0 to 1.0.
     void setPosition(float position) const {
-        EntryPoints.libvlc_media_player_set_position(player_, position);
+        if (native() == nullptr) return;
+
+        EntryPoints.libvlc_media_player_set_position(native(), position);
     }
     /// The play time; -1 ms without media.
     Milliseconds time() const {
-        return Milliseconds(EntryPoints.libvlc_media_player_get_time(player_));
+        if (native() == nullptr) return Milliseconds(-1);
+
+        return Milliseconds(EntryPoints.libvlc_media_player_get_time(native()));
     }
     /// Moves to `time`.
     void setTime(Milliseconds time) const {
-        EntryPoints.libvlc_media_player_set_time(player_, time.count());
+        if (native() == nullptr) return;
+
+        EntryPoints.libvlc_media_player_set_time(native(), time.count());
     }
     /// The media's length; -1 ms while unknown.
     Milliseconds length() const {
-        return Milliseconds(EntryPoints.libvlc_media_player_get_length(player_));
+        if (native() == nullptr) return Milliseconds(-1);
+
+        return Milliseconds(EntryPoints.libvlc_media_player_get_length(native()));
     }
     /// The playback rate, 1.0 normal.
-    float rate() const { return EntryPoints.libvlc_media_player_get_rate(player_); }
+    float rate() const {
+        if (native() == nullptr) return 1.0f;
+        return EntryPoints.libvlc_media_player_get_rate(native());
+    }
     /// Sets the playback rate; EngineFailed when the engine refuses it.
     Result<void> setRate(float rate) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_player_set_rate");
+
         ClearEngineMessage();
-        if (EntryPoints.libvlc_media_player_set_rate(player_, rate) != 0)
+        if (EntryPoints.libvlc_media_player_set_rate(native(), rate) != 0)
             return detail::Failed("libvlc_media_player_set_rate");
         return {};
     }
     /// Whether the media can be sought in.
-    bool isSeekable() const { return EntryPoints.libvlc_media_player_is_seekable(player_) != 0; }
+    bool isSeekable() const {
+        if (native() == nullptr) return false;
+        return EntryPoints.libvlc_media_player_is_seekable(native()) != 0;
+    }
     /// Whether the media can be paused.
-    bool canPause() const { return EntryPoints.libvlc_media_player_can_pause(player_) != 0; }
+    bool canPause() const {
+        if (native() == nullptr) return false;
+        return EntryPoints.libvlc_media_player_can_pause(native()) != 0;
+    }
 
     // --- audio ------------------------------------------------------------------
 
     /// The volume in per cent (100 is unchanged); -1 without audio output.
-    int volume() const { return EntryPoints.libvlc_audio_get_volume(player_); }
+    int volume() const {
+        if (native() == nullptr) return -1;
+        return EntryPoints.libvlc_audio_get_volume(native());
+    }
     /// Sets the volume in per cent, 0 to 200; EngineFailed out of range.
     Result<void> setVolume(int volume) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_audio_set_volume");
+
         ClearEngineMessage();
-        if (EntryPoints.libvlc_audio_set_volume(player_, volume) != 0)
+        if (EntryPoints.libvlc_audio_set_volume(native(), volume) != 0)
             return detail::Failed("libvlc_audio_set_volume");
         return {};
     }
     /// Whether it is muted.
-    bool muted() const { return EntryPoints.libvlc_audio_get_mute(player_) == 1; }
+    bool muted() const {
+        if (native() == nullptr) return false;
+        return EntryPoints.libvlc_audio_get_mute(native()) == 1;
+    }
     /// Mutes or unmutes.
-    void setMuted(bool muted) const { EntryPoints.libvlc_audio_set_mute(player_, muted ? 1 : 0); }
+    void setMuted(bool muted) const {
+        if (native() == nullptr) return;
+        EntryPoints.libvlc_audio_set_mute(native(), muted ? 1 : 0);
+    }
     /// Chooses the audio output module by name (Instance::audioOutputs()).
     Result<void> setAudioOutput(std::string_view name) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_audio_output_set");
+
         ClearEngineMessage();
-        if (EntryPoints.libvlc_audio_output_set(player_, std::string(name).c_str()) != 0)
+        if (EntryPoints.libvlc_audio_output_set(native(), std::string(name).c_str()) != 0)
             return detail::Failed("libvlc_audio_output_set");
         return {};
     }
     /// Chooses the device `id` (Instance::audioDevices()) of the output
     /// module `output`, or of the current module when `output` is empty.
     void setAudioDevice(std::string_view output, std::string_view id) const {
+        if (native() == nullptr) return;
+
         const std::string module(output);
         EntryPoints.libvlc_audio_output_device_set(
-            player_, module.empty() ? nullptr : module.c_str(), std::string(id).c_str());
+            native(), module.empty() ? nullptr : module.c_str(), std::string(id).c_str());
     }
 
     /// The devices of the current audio output module (libVLC 2.2.0).
@@ -178,16 +235,20 @@ public:
     CORVANE_EXPORT Result<std::string> audioDevice() const;
     /// The player's role, for the system's audio policy (libVLC 3.0.0).
     Result<Role> role() const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_player_get_role");
+
         if (NewerEntryPoints.libvlc_media_player_get_role == nullptr)
             return detail::Unserved(gates::libvlc_media_player_get_role);
-        return static_cast<Role>(NewerEntryPoints.libvlc_media_player_get_role(player_));
+        return static_cast<Role>(NewerEntryPoints.libvlc_media_player_get_role(native()));
     }
     /// Sets the player's role (libVLC 3.0.0).
     Result<void> setRole(Role role) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_player_set_role");
+
         if (NewerEntryPoints.libvlc_media_player_set_role == nullptr)
             return detail::Unserved(gates::libvlc_media_player_set_role);
         ClearEngineMessage();
-        if (NewerEntryPoints.libvlc_media_player_set_role(player_, static_cast<unsigned>(role)) !=
+        if (NewerEntryPoints.libvlc_media_player_set_role(native(), static_cast<unsigned>(role)) !=
             0)
             return detail::Failed("libvlc_media_player_set_role");
         return {};
@@ -198,33 +259,48 @@ public:
     /// The audio tracks, "Disable" (id -1) first when the media has any.
     CORVANE_EXPORT std::vector<TrackDescription> audioTracks() const;
     /// The id of the audio track playing; -1 for none.
-    int audioTrack() const { return EntryPoints.libvlc_audio_get_track(player_); }
+    int audioTrack() const {
+        if (native() == nullptr) return -1;
+        return EntryPoints.libvlc_audio_get_track(native());
+    }
     /// Plays the audio track `id`; EngineFailed for an id the media lacks.
     Result<void> setAudioTrack(int id) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_audio_set_track");
+
         ClearEngineMessage();
-        if (EntryPoints.libvlc_audio_set_track(player_, id) != 0)
+        if (EntryPoints.libvlc_audio_set_track(native(), id) != 0)
             return detail::Failed("libvlc_audio_set_track");
         return {};
     }
     /// The video tracks, "Disable" (id -1) first when the media has any.
     CORVANE_EXPORT std::vector<TrackDescription> videoTracks() const;
     /// The id of the video track playing; -1 for none.
-    int videoTrack() const { return EntryPoints.libvlc_video_get_track(player_); }
+    int videoTrack() const {
+        if (native() == nullptr) return -1;
+        return EntryPoints.libvlc_video_get_track(native());
+    }
     /// Plays the video track `id`; EngineFailed for an id the media lacks.
     Result<void> setVideoTrack(int id) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_video_set_track");
+
         ClearEngineMessage();
-        if (EntryPoints.libvlc_video_set_track(player_, id) != 0)
+        if (EntryPoints.libvlc_video_set_track(native(), id) != 0)
             return detail::Failed("libvlc_video_set_track");
         return {};
     }
     /// The subtitle tracks, "Disable" (id -1) first when the media has any.
     CORVANE_EXPORT std::vector<TrackDescription> subtitleTracks() const;
     /// The id of the subtitle track shown; -1 for none.
-    int subtitleTrack() const { return EntryPoints.libvlc_video_get_spu(player_); }
+    int subtitleTrack() const {
+        if (native() == nullptr) return -1;
+        return EntryPoints.libvlc_video_get_spu(native());
+    }
     /// Shows the subtitle track `id`; EngineFailed for an id the media lacks.
     Result<void> setSubtitleTrack(int id) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_video_set_spu");
+
         ClearEngineMessage();
-        if (EntryPoints.libvlc_video_set_spu(player_, id) != 0)
+        if (EntryPoints.libvlc_video_set_spu(native(), id) != 0)
             return detail::Failed("libvlc_video_set_spu");
         return {};
     }
@@ -245,24 +321,44 @@ public:
         return detail::Checked(ChapterDescriptions(title));
     }
     /// The title playing; -1 for none.
-    int title() const { return EntryPoints.libvlc_media_player_get_title(player_); }
+    int title() const {
+        if (native() == nullptr) return -1;
+        return EntryPoints.libvlc_media_player_get_title(native());
+    }
     /// Plays title `title`.
-    void setTitle(int title) const { EntryPoints.libvlc_media_player_set_title(player_, title); }
+    void setTitle(int title) const {
+        if (native() == nullptr) return;
+        EntryPoints.libvlc_media_player_set_title(native(), title);
+    }
     /// The chapter playing; -1 for none.
-    int chapter() const { return EntryPoints.libvlc_media_player_get_chapter(player_); }
+    int chapter() const {
+        if (native() == nullptr) return -1;
+        return EntryPoints.libvlc_media_player_get_chapter(native());
+    }
     /// Plays chapter `chapter` of the title playing.
     void setChapter(int chapter) const {
-        EntryPoints.libvlc_media_player_set_chapter(player_, chapter);
+        if (native() == nullptr) return;
+
+        EntryPoints.libvlc_media_player_set_chapter(native(), chapter);
     }
     /// Goes to the next chapter.
-    void nextChapter() const { EntryPoints.libvlc_media_player_next_chapter(player_); }
+    void nextChapter() const {
+        if (native() == nullptr) return;
+        EntryPoints.libvlc_media_player_next_chapter(native());
+    }
     /// Goes to the previous chapter.
-    void previousChapter() const { EntryPoints.libvlc_media_player_previous_chapter(player_); }
+    void previousChapter() const {
+        if (native() == nullptr) return;
+        EntryPoints.libvlc_media_player_previous_chapter(native());
+    }
 
     // --- video --------------------------------------------------------------------
 
     /// Draws the video into `window` (HWND on Windows, X11 window id on Linux).
-    void setWindow(NativeWindow window) const { SetPlayerWindow(player_, window); }
+    void setWindow(NativeWindow window) const {
+        if (native() == nullptr) return;
+        SetPlayerWindow(native(), window);
+    }
     /// Saves a snapshot of the video to `path` (PNG), `width` × `height`
     /// (0 for the video's own, or keeping its aspect when one is given).
     template <class Path>
@@ -273,43 +369,59 @@ public:
     CORVANE_EXPORT std::string aspectRatio() const;
     /// Forces the aspect ratio ("16:9"); empty for the video's own.
     void setAspectRatio(std::string_view ratio) const {
+        if (native() == nullptr) return;
+
         const std::string text(ratio);
-        EntryPoints.libvlc_video_set_aspect_ratio(player_, text.empty() ? nullptr : text.c_str());
+        EntryPoints.libvlc_video_set_aspect_ratio(native(), text.empty() ? nullptr : text.c_str());
     }
     /// The scale factor; 0 when the video fits the window.
-    float scale() const { return EntryPoints.libvlc_video_get_scale(player_); }
+    float scale() const {
+        if (native() == nullptr) return 0.0f;
+        return EntryPoints.libvlc_video_get_scale(native());
+    }
     /// Sets the scale factor; 0 to fit the window.
-    void setScale(float factor) const { EntryPoints.libvlc_video_set_scale(player_, factor); }
+    void setScale(float factor) const {
+        if (native() == nullptr) return;
+        EntryPoints.libvlc_video_set_scale(native(), factor);
+    }
     /// The crop geometry ("16:9", "640x480+10+10"); empty when not cropped.
     CORVANE_EXPORT std::string cropGeometry() const;
     /// Crops the video; empty for no crop.
     void setCropGeometry(std::string_view geometry) const {
+        if (native() == nullptr) return;
+
         const std::string text(geometry);
-        EntryPoints.libvlc_video_set_crop_geometry(player_, text.empty() ? nullptr : text.c_str());
+        EntryPoints.libvlc_video_set_crop_geometry(native(), text.empty() ? nullptr : text.c_str());
     }
     /// Deinterlaces with the filter `mode` ("blend", "yadif" …); empty to stop
     /// (libVLC 1.1.0).
     Result<void> setDeinterlace(std::string_view mode) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_video_set_deinterlace");
+
         if (!detail::Serves(gates::libvlc_video_set_deinterlace))
             return detail::Unserved(gates::libvlc_video_set_deinterlace);
         const std::string text(mode);
-        EntryPoints.libvlc_video_set_deinterlace(player_, text.empty() ? nullptr : text.c_str());
+        EntryPoints.libvlc_video_set_deinterlace(native(), text.empty() ? nullptr : text.c_str());
         return {};
     }
     /// Whether the video window handles key presses (true, the engine's
     /// default) or leaves them to the application (libVLC 1.1.0).
     Result<void> setKeyInput(bool on) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_video_set_key_input");
+
         if (!detail::Serves(gates::libvlc_video_set_key_input))
             return detail::Unserved(gates::libvlc_video_set_key_input);
-        EntryPoints.libvlc_video_set_key_input(player_, on ? 1 : 0);
+        EntryPoints.libvlc_video_set_key_input(native(), on ? 1 : 0);
         return {};
     }
     /// Whether the video window handles the mouse (true, the engine's
     /// default) or leaves it to the application (libVLC 1.1.0).
     Result<void> setMouseInput(bool on) const {
+        if (native() == nullptr) return detail::Emptied("libvlc_video_set_mouse_input");
+
         if (!detail::Serves(gates::libvlc_video_set_mouse_input))
             return detail::Unserved(gates::libvlc_video_set_mouse_input);
-        EntryPoints.libvlc_video_set_mouse_input(player_, on ? 1 : 0);
+        EntryPoints.libvlc_video_set_mouse_input(native(), on ? 1 : 0);
         return {};
     }
 
@@ -322,14 +434,16 @@ public:
     /// 1.1.0 (other event numbers): NeedsNewerEngine.
     template <class F>
     Result<Subscription> on(PlayerEvent kind, F&& callable) const {
-        return detail::Subscribe(life_, EntryPoints.libvlc_media_player_event_manager(player_),
-                                 instance().native(), static_cast<int>(kind),
-                                 std::forward<F>(callable));
+        if (native() == nullptr) return detail::Emptied("libvlc_media_player_event_manager");
+
+        return detail::Subscribe(
+            handle_.life(), EntryPoints.libvlc_media_player_event_manager(native()),
+            instance().native(), static_cast<int>(kind), std::forward<F>(callable));
     }
 
 private:
     MediaPlayer(libvlc_media_player_t* player, std::shared_ptr<detail::PlayerLife> life) noexcept
-        : player_(player), life_(std::move(life)) {}
+        : handle_(player, std::move(life)) {}
     CORVANE_EXPORT static Result<MediaPlayer> Create(const Instance& instance,
                                                      libvlc_media_t* media);
     CORVANE_EXPORT Result<void> Snapshot(const std::string& path, unsigned width,
@@ -340,8 +454,7 @@ private:
     /// A new media: the status starts again.
     CORVANE_EXPORT void MediaSet() const noexcept;
 
-    libvlc_media_player_t* player_;
-    std::shared_ptr<detail::PlayerLife> life_;
+    detail::Shared<libvlc_media_player_t, detail::PlayerLife> handle_;
 };
 
 }  // namespace corvane

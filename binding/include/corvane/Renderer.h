@@ -9,6 +9,7 @@
 
 #include <corvane/Events.h>
 #include <corvane/Export.h>
+#include <corvane/Handle.h>
 #include <corvane/Instance.h>
 #include <corvane/MediaDiscoverer.h>
 #include <corvane/MediaPlayer.h>
@@ -45,23 +46,11 @@ public:
     /// Holds `item` (not null): a reference of its own.
     CORVANE_EXPORT static Renderer hold(libvlc_renderer_item_t* item) noexcept;
 
-    /// Another hold of the same item.
-    Renderer(const Renderer& other) noexcept
-        : item_(other.item_ != nullptr ? hold(other.item_).release() : nullptr) {}
-    /// Takes `other`'s hold; `other` is left empty.
-    Renderer(Renderer&& other) noexcept : item_(std::exchange(other.item_, nullptr)) {}
-    /// Holds `other`'s item instead.
-    Renderer& operator=(Renderer other) noexcept {
-        std::swap(item_, other.item_);
-        return *this;
-    }
-    /// Releases its hold.
-    ~Renderer() {
-        if (item_ != nullptr) NewerEntryPoints.libvlc_renderer_item_release(item_);
-    }
+    /// Empty: every call answers EmptyHandle (or its neutral value).
+    Renderer() noexcept = default;
 
-    /// The engine's item, for calls through NewerEntryPoints.
-    libvlc_renderer_item_t* native() const noexcept { return item_; }
+    /// The engine's item, for calls through NewerEntryPoints; null when empty.
+    libvlc_renderer_item_t* native() const noexcept { return item_.get(); }
     /// Its name for people.
     CORVANE_EXPORT std::string name() const;
     /// Its kind ("chromecast" …).
@@ -70,11 +59,15 @@ public:
     CORVANE_EXPORT std::string iconUri() const;
     /// Whether it plays audio.
     bool canAudio() const {
-        return (NewerEntryPoints.libvlc_renderer_item_flags(item_) & RendererCanAudio) != 0;
+        if (native() == nullptr) return false;
+
+        return (NewerEntryPoints.libvlc_renderer_item_flags(native()) & RendererCanAudio) != 0;
     }
     /// Whether it shows video.
     bool canVideo() const {
-        return (NewerEntryPoints.libvlc_renderer_item_flags(item_) & RendererCanVideo) != 0;
+        if (native() == nullptr) return false;
+
+        return (NewerEntryPoints.libvlc_renderer_item_flags(native()) & RendererCanVideo) != 0;
     }
 
     /// Sends what `player` plays to this renderer, from its next play() on;
@@ -88,11 +81,19 @@ public:
     }
 
 private:
+    struct Traits {
+        using Native = libvlc_renderer_item_t;
+        static void Retain(Native* item) noexcept {
+            NewerEntryPoints.libvlc_renderer_item_hold(item);
+        }
+        static void Release(Native* item) noexcept {
+            NewerEntryPoints.libvlc_renderer_item_release(item);
+        }
+    };
     explicit Renderer(libvlc_renderer_item_t* item) noexcept : item_(item) {}
-    libvlc_renderer_item_t* release() noexcept { return std::exchange(item_, nullptr); }
     CORVANE_EXPORT static Result<void> Set(const MediaPlayer& player, const Renderer* renderer);
 
-    libvlc_renderer_item_t* item_;
+    detail::Counted<Traits> item_;
 };
 
 /// A renderer discovery service, stopped until start(). Move-only: the
@@ -113,6 +114,8 @@ public:
         return detail::Checked(Create(instance, name));
     }
 
+    /// Empty: every call answers EmptyHandle (or its neutral value).
+    RendererDiscoverer() noexcept = default;
     /// Not copied: one handle per discoverer.
     RendererDiscoverer(const RendererDiscoverer&) = delete;
     /// Not copied.
@@ -120,10 +123,10 @@ public:
     /// Takes over `other`'s discoverer.
     RendererDiscoverer(RendererDiscoverer&& other) noexcept = default;
     /// Stops its own discoverer, then takes over `other`'s.
-    CORVANE_EXPORT RendererDiscoverer& operator=(RendererDiscoverer&& other) noexcept;
+    RendererDiscoverer& operator=(RendererDiscoverer&& other) noexcept = default;
     /// Stops it (see the class's note); its subscriptions keep the engine's
     /// discoverer until they end.
-    CORVANE_EXPORT ~RendererDiscoverer();
+    ~RendererDiscoverer() = default;
 
     /// The engine's discoverer, for calls through NewerEntryPoints.
     CORVANE_EXPORT libvlc_renderer_discoverer_t* native() const noexcept;
@@ -139,6 +142,7 @@ public:
     requires std::is_invocable_v<F&, const Renderer&> Result<Subscription> on(RendererEvent kind,
                                                                               F callable)
     const {
+        if (native() == nullptr) return detail::Emptied("libvlc_renderer_discoverer_event_manager");
         return detail::Subscribe(
             Life(), NewerEntryPoints.libvlc_renderer_discoverer_event_manager(native()),
             EngineInstance(), static_cast<int>(kind),
@@ -160,9 +164,12 @@ private:
     CORVANE_EXPORT Result<void> Stop() const;
     CORVANE_EXPORT std::shared_ptr<void> Life() const;
     CORVANE_EXPORT libvlc_instance_t* EngineInstance() const noexcept;
-    void Release() noexcept;
+    struct Ending {
+        using State = RendererDiscoverer::State;
+        CORVANE_EXPORT static void End(std::shared_ptr<State>& state) noexcept;
+    };
 
-    std::shared_ptr<State> state_;
+    detail::Owned<Ending> state_;
 };
 
 }  // namespace corvane

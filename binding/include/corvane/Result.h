@@ -30,7 +30,8 @@ enum class ErrorCode {
     EngineFailed,       ///< the engine was asked and said no (its message, where it has one)
     InsideCallback,     ///< refused: it would wait for the engine callback it is called from
     EntryPointMissing,  ///< the engine is new enough, but this build of it lacks the export
-    InvalidArgument     ///< refused before reaching the engine, which cannot take the argument
+    InvalidArgument,    ///< refused before reaching the engine, which cannot take the argument
+    EmptyHandle         ///< the handle holds no engine object (default-constructed or moved from)
 };
 
 /// What went wrong, with what is known about it.

@@ -20,6 +20,7 @@
 #include <corvane/LanguageVersion.h>
 
 #include <corvane/Export.h>
+#include <corvane/Handle.h>
 #include <corvane/MediaPlayer.h>
 #include <corvane/Result.h>
 
@@ -98,9 +99,9 @@ public:
     /// Takes over `other`'s video.
     VideoSink(VideoSink&& other) noexcept = default;
     /// Ends its own video, then takes over `other`'s.
-    CORVANE_EXPORT VideoSink& operator=(VideoSink&& other) noexcept;
+    VideoSink& operator=(VideoSink&& other) noexcept = default;
     /// Stops the player and ends the video (see the class's note).
-    CORVANE_EXPORT ~VideoSink();
+    ~VideoSink() = default;
 
     /// @cond
     struct State;
@@ -113,9 +114,12 @@ private:
     CORVANE_EXPORT static Result<VideoSink> Frames(const MediaPlayer& player,
                                                    std::string_view chroma,
                                                    std::function<void(const VideoFrame&)> callable);
-    void Release() noexcept;
+    struct Ending {
+        using State = VideoSink::State;
+        CORVANE_EXPORT static void End(std::shared_ptr<State>& state) noexcept;
+    };
 
-    std::shared_ptr<State> state_;
+    detail::Owned<Ending> state_;
 };
 
 }  // namespace corvane
