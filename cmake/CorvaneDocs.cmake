@@ -9,10 +9,11 @@ set(CORVANE_DOCS_DIR ${PROJECT_BINARY_DIR}/docs)
 configure_file(docs/Doxyfile.in ${CORVANE_DOCS_DIR}/Doxyfile @ONLY)
 # Doxygen reads the public headers, the generated ones too, from one
 # directory: it names a directory's page after its path below the
-# directories it reads, which would otherwise hold the build tree's.
+# directories it reads, which would otherwise hold the build tree's. Both
+# start afresh, as Doxygen leaves the pages of a former run in place.
 set(headers ${CORVANE_DOCS_DIR}/include/corvane)
 add_custom_target(docs
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${headers}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${headers} ${CORVANE_DOCS_DIR}/html
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/binding/include/corvane
     ${PROJECT_BINARY_DIR}/binding/include/corvane ${headers}
   COMMAND Doxygen::doxygen ${CORVANE_DOCS_DIR}/Doxyfile

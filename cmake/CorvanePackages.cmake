@@ -53,6 +53,7 @@ endif()
 # same files again).
 include(${CMAKE_CURRENT_LIST_DIR}/CorvaneGzip.cmake)
 set(debian ${PROJECT_BINARY_DIR}/debian)
+file(MAKE_DIRECTORY ${debian})
 corvane_gzip(${PROJECT_SOURCE_DIR}/debian/changelog ${debian}/changelog.gz)
 corvane_gzip(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${debian}/NEWS.md.gz)
 foreach(component runtime dev doc player)
