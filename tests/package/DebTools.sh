@@ -16,6 +16,7 @@ copy_sources() {
   local source=$1 copy=$2 date
   git -C "$source" rev-parse --git-dir >/dev/null 2>&1 || fail "$source is not a git checkout"
   mkdir -p "$copy"
+  copy=$(cd "$copy" && pwd)
   (cd "$source" && git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
     xargs -0 cp --parents -t "$copy")
