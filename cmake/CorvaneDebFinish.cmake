@@ -2,8 +2,9 @@
 # DEB generator (CMake 3.25) cannot write. Each package is unpacked with
 # dpkg-deb, finished and built again:
 # - the Multi-Arch field that CPACK_CORVANE_<COMPONENT>_MULTIARCH names;
-# - for the shared library, the symbols file (from dpkg-gensymbols; every
-#   symbol at this version, so a program never depends on too old a one),
+# - for the shared library, the symbols file (from dpkg-gensymbols and
+#   debian/'s template, which lists no symbol: every symbol at this version,
+#   so a program never depends on too old a one),
 #   and no maintainer scripts: CPack writes a postinst and a postrm that
 #   call ldconfig for any library below /usr/lib, where Debian wants only
 #   the ldconfig trigger that the package already has.
@@ -24,16 +25,10 @@ function(finish_deb component deb)
 
   if(component STREQUAL "RUNTIME")
     file(REMOVE ${control}/postinst ${control}/postrm)
+    # From debian/'s template, as dh_makeshlibs makes it.
     execute_process(COMMAND dpkg-gensymbols -q -p${name} -P${root} -v${CPACK_PACKAGE_VERSION}
-      -O${control}/symbols COMMAND_ERROR_IS_FATAL ANY)
-    # The -dev package whose version a build's dependency then follows.
-    file(READ ${control}/symbols symbols)
-    string(FIND "${symbols}" "\n" end)
-    math(EXPR end "${end} + 1")
-    string(SUBSTRING "${symbols}" 0 ${end} library)
-    string(SUBSTRING "${symbols}" ${end} -1 symbols)
-    file(WRITE ${control}/symbols
-      "${library}* Build-Depends-Package: ${CPACK_DEBIAN_DEV_PACKAGE_NAME}\n${symbols}")
+      -I${CPACK_CORVANE_SOURCE_DIR}/debian/${name}.symbols -O${control}/symbols
+      COMMAND_ERROR_IS_FATAL ANY)
   endif()
 
   execute_process(COMMAND dpkg-deb --root-owner-group --build ${root} ${deb}

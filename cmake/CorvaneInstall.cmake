@@ -22,8 +22,14 @@ install(TARGETS corvane_binding EXPORT Corvane${form}Targets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
 corvane_strip_installed(corvane_binding ${CMAKE_INSTALL_LIBDIR} ${library_component})
+# The two forms' generated Export.h differ (the static form's macros are all
+# empty): of the two trees that make the -dev package, the shared one's
+# serves both forms, so the static one leaves it out, whichever installs last.
+if(CORVANE_PACKAGE_TREE AND NOT BUILD_SHARED_LIBS)
+  set(one_export_header PATTERN Export.h EXCLUDE)
+endif()
 install(DIRECTORY binding/include/corvane ${PROJECT_BINARY_DIR}/binding/include/corvane
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev ${one_export_header})
 
 install(EXPORT Corvane${form}Targets NAMESPACE Corvane::
   DESTINATION ${package_dir} COMPONENT dev)
@@ -43,8 +49,15 @@ install(FILES
   ${PROJECT_BINARY_DIR}/CorvaneConfigVersion.cmake
   DESTINATION ${package_dir} COMPONENT dev)
 
-# pkg-config: relative to the file's own place, so the prefix can move.
-file(RELATIVE_PATH pc_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+# pkg-config: below /usr, the system's own directories, which pkg-config
+# leaves out of the flags it prints; elsewhere relative to the file's own
+# place, so the prefix can move.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(pc_prefix /usr)
+else()
+  file(RELATIVE_PATH pc_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+  set(pc_prefix "\${pcfiledir}/${pc_prefix}")
+endif()
 if(WIN32)
   set(pc_libs_private "-ladvapi32 -luser32")
 elseif(CMAKE_DL_LIBS)

@@ -1,17 +1,19 @@
 # One CPack configuration for every package: `cmake --build <tree> --target
 # package` writes them to <tree>/packages.
-#   Linux:   .debs split as Debian does: libcorvane0.1 (the shared library),
-#            libcorvane-dev (headers, the link to it, the static library,
-#            CMake and pkg-config files), libcorvane-doc (the API
-#            documentation, the examples) and democorvane (the player)
+#   Linux:   the .debs that debian/control describes, split as Debian does:
+#            libcorvane0.1 (the shared library), libcorvane-dev (headers, the
+#            link to it, the static library, CMake and pkg-config files),
+#            libcorvane-doc (the API documentation, the examples) and
+#            democorvane (the player); dpkg-buildpackage makes the same ones
+#            from debian/
 #   Windows: DemoCorvane-<version>-win32.zip / -win64.zip (the .exe, README,
 #            licence) and the installer of the same name, .exe
-set(CORVANE_PACKAGE_CONTACT "The Corvane developers <corvane@example.org>"
-  CACHE STRING "Maintainer named in the packages")
+include(${CMAKE_CURRENT_LIST_DIR}/CorvaneDebianControl.cmake)
+corvane_debian_fields(corvane source)
 
 set(CPACK_PACKAGE_NAME corvane)
 set(CPACK_PACKAGE_VENDOR "The Corvane developers")
-set(CPACK_PACKAGE_CONTACT ${CORVANE_PACKAGE_CONTACT})
+set(CPACK_PACKAGE_CONTACT ${source_Maintainer})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
@@ -37,66 +39,32 @@ set(CPACK_DEBIAN_DEV_PACKAGE_NAME libcorvane-dev)
 set(CPACK_DEBIAN_DOC_PACKAGE_NAME libcorvane-doc)
 set(CPACK_DEBIAN_PLAYER_PACKAGE_NAME democorvane)
 
-# Debian's libVLC as the player runs on it: the player depends on the whole
-# list, the library's packages recommend its first line, the engine's library.
-set(engine_list ${PROJECT_SOURCE_DIR}/tools/engine-packages)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${engine_list})
-file(STRINGS ${engine_list} engine_packages REGEX "^[^#]")
-list(GET engine_packages 0 engine_library)
-list(JOIN engine_packages ", " engine_depends)
+# debian/changelog's latest entry is the version being packaged.
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog latest LIMIT_COUNT 1)
+if(NOT latest MATCHES "^corvane \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "debian/changelog begins '${latest}': "
+    "give it an entry for version ${PROJECT_VERSION}")
+endif()
 
 # What Debian wants of every package below /usr/share/doc/<package>: the
-# copyright in its own format and a changelog; and what changed, from
-# CHANGELOG.md. Each of the trees below installs them with its components.
+# copyright in its own format and the changelog, both from debian/; and
+# what changed, from CHANGELOG.md. Each of the trees below installs them
+# with its components (dh_installdocs and dh_installchangelogs write the
+# same files again).
 include(${CMAKE_CURRENT_LIST_DIR}/CorvaneGzip.cmake)
-file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-string(REGEX REPLACE "^MIT License\n\nCopyright \\(c\\) [^\n]*\n\n" "" licence "${licence}")
-string(REGEX REPLACE "\n$" "" licence "${licence}")
-string(REGEX REPLACE "\n\n" "\n.\n" licence "${licence}")
-string(REGEX REPLACE "\n" "\n " licence "${licence}")
 set(debian ${PROJECT_BINARY_DIR}/debian)
-file(WRITE ${debian}/copyright
-"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
-Upstream-Name: Corvane
-
-Files: *
-Copyright: 2026 The Corvane developers
-License: Expat
- ${licence}
-")
-# The changelog's date: SOURCE_DATE_EPOCH when set (string(TIMESTAMP) takes
-# it), else that of the last commit, so that every architecture's build of
-# a Multi-Arch: same package holds the same file, as dpkg requires.
-find_package(Git QUIET)
-if(GIT_FOUND AND NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-  execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-endif()
-if(commit_time)
-  set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
-endif()
-string(TIMESTAMP changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
-if(commit_time)
-  unset(ENV{SOURCE_DATE_EPOCH})
-endif()
-file(WRITE ${debian}/changelog
-"corvane (${PROJECT_VERSION}) unstable; urgency=medium
-
-  * Release ${PROJECT_VERSION}; what changed: NEWS.md.gz beside this file.
-
- -- ${CORVANE_PACKAGE_CONTACT}  ${changelog_date}
-")
-corvane_gzip(${debian}/changelog ${debian}/changelog.gz)
+file(MAKE_DIRECTORY ${debian})
+corvane_gzip(${PROJECT_SOURCE_DIR}/debian/changelog ${debian}/changelog.gz)
 corvane_gzip(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${debian}/NEWS.md.gz)
 foreach(component runtime dev doc player)
   string(TOUPPER ${component} upper)
-  install(FILES ${debian}/copyright ${debian}/changelog.gz ${debian}/NEWS.md.gz
+  install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${debian}/changelog.gz ${debian}/NEWS.md.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_${upper}_PACKAGE_NAME}
     COMPONENT ${component})
 endforeach()
 
-# The trees below are built for the packages and make none themselves.
+# The trees that make the packages (the two below, and the two of
+# debian/rules) make none themselves.
 if(CORVANE_PACKAGE_TREE)
   return()
 endif()
@@ -104,12 +72,14 @@ endif()
 # The packages come from two trees built as Debian builds a package, beside
 # this one from the same sources, whatever this tree's own configuration:
 # prefix /usr, so GNUInstallDirs takes the multiarch library directory;
-# Release at -O2 with Debian's hardening, as linux-release. A static tree
-# gives the static library, the player (which carries the binding inside)
-# and the documentation; a shared tree gives the shared library.
+# Release at -O2 with Debian's hardening, as linux-release, and the sources'
+# directory named "." in what the compiler writes, as dpkg-buildflags has
+# it. A static tree gives the static library, the player (which carries the
+# binding inside) and the documentation; a shared tree gives the shared
+# library. debian/rules builds the same two.
 include(ExternalProject)
 set(package_configuration
-  -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
+  -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER} -DCMAKE_CXX_FLAGS=-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
   -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
   -DCMAKE_INSTALL_PREFIX=/usr -DCORVANE_HARDENING=ON -DCORVANE_PACKAGE_TREE=ON
   -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF)
@@ -149,58 +119,56 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SOURCE corvane)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY ${source_Priority})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${source_Homepage})
 # Each package's summary is the first line of its component's description.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
-set(about_corvane "Corvane is a C++ library that finds an installed libVLC, loads it at run
-time instead of linking it, checks its version and fills a table of its
-entry points. Entry points newer than the engine answer through
-stand-in routines that name the libVLC version they need.")
 # What CPack 3.25 cannot write, the finishing script does after it: the
 # Multi-Arch field, the symbols file, no ldconfig in maintainer scripts.
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CorvaneDebFinish.cmake)
+# The packages' time stamps, when the caller sets none, at packaging time.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CorvaneSourceDate.cmake)
+set(CPACK_CORVANE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
 # The shared library: its shlibs and symbols files make every program
 # linked to it depend on this package; ldconfig runs through the trigger.
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS ${engine_library})
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 file(WRITE ${debian}/triggers "activate-noawait ldconfig\n")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${debian}/triggers)
-set(CPACK_CORVANE_RUNTIME_MULTIARCH same)
-# First line: the summary; the rest: the long description.
-set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "load the libVLC media engine at run time (shared library)
-${about_corvane}
 
-This package holds the shared library.")
-
-set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${CPACK_DEBIAN_RUNTIME_PACKAGE_NAME} (= ${PROJECT_VERSION})")
-# A program linked to the static library needs the engine too.
-set(CPACK_DEBIAN_DEV_PACKAGE_RECOMMENDS ${engine_library})
-set(CPACK_DEBIAN_DEV_PACKAGE_SUGGESTS ${CPACK_DEBIAN_DOC_PACKAGE_NAME})
-set(CPACK_CORVANE_DEV_MULTIARCH same)
-set(CPACK_COMPONENT_DEV_DESCRIPTION "load the libVLC media engine at run time (development files)
-${about_corvane}
-
-This package holds the headers, the link to the shared library, the
-static library, the CMake package (find_package(Corvane)) and the
-pkg-config file.")
-
-set(CPACK_DEBIAN_DOC_PACKAGE_SECTION doc)
-set(CPACK_DEBIAN_DOC_PACKAGE_ARCHITECTURE all)
-set(CPACK_CORVANE_DOC_MULTIARCH foreign)
-set(CPACK_COMPONENT_DOC_DESCRIPTION "load the libVLC media engine at run time (documentation)
-${about_corvane}
-
-This package holds the API documentation in HTML and the sources of the
-examples, below /usr/share/doc/${CPACK_DEBIAN_DOC_PACKAGE_NAME}.")
-
-set(CPACK_DEBIAN_PLAYER_PACKAGE_SECTION video)
-set(CPACK_DEBIAN_PLAYER_PACKAGE_DEPENDS ${engine_depends})
-set(CPACK_COMPONENT_PLAYER_DESCRIPTION "small media player on the libVLC engine
-DemoCorvane plays a video or audio file inside its one window: File > Open
-chooses the file, File > Quit closes the window. It loads the libVLC media
-engine at run time through the Corvane library.")
+# Debian's libVLC as the player runs on it, in debian/control's terms (as
+# debian/rules has them): the whole list, and its first line, the engine's
+# library.
+set(engine_list ${PROJECT_SOURCE_DIR}/tools/engine-packages)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${engine_list})
+file(STRINGS ${engine_list} engine_packages REGEX "^[^#]")
+list(GET engine_packages 0 engine_library)
+list(JOIN engine_packages ", " engine_depends)
+# Every package's fields from its paragraph of debian/control, its
+# substitution variables replaced as dpkg-gencontrol replaces them; CPack
+# finds the shared libraries' packages itself.
+foreach(component RUNTIME DEV DOC PLAYER)
+  corvane_debian_fields(${CPACK_DEBIAN_${component}_PACKAGE_NAME} ${component})
+  if(NOT DEFINED ${component}_Section)
+    set(${component}_Section ${source_Section})
+  endif()
+  set(CPACK_DEBIAN_${component}_PACKAGE_SECTION ${${component}_Section})
+  if(${component}_Architecture STREQUAL "all")
+    set(CPACK_DEBIAN_${component}_PACKAGE_ARCHITECTURE all)
+  endif()
+  set(CPACK_CORVANE_${component}_MULTIARCH ${${component}_Multi-Arch})
+  foreach(field Depends Recommends Suggests)
+    string(REPLACE "\${binary:Version}" ${PROJECT_VERSION} value "${${component}_${field}}")
+    string(REPLACE "\${engine:Library}" ${engine_library} value "${value}")
+    string(REPLACE "\${engine:Depends}" ${engine_depends} value "${value}")
+    string(REGEX REPLACE "(, )?\\$\\{(shlibs|misc):Depends\\}" "" value "${value}")
+    string(REGEX REPLACE "^, " "" value "${value}")
+    string(TOUPPER ${field} upper)
+    set(CPACK_DEBIAN_${component}_PACKAGE_${upper} ${value})
+  endforeach()
+  set(CPACK_COMPONENT_${component}_DESCRIPTION ${${component}_Description})
+endforeach()
 
 include(CPack)

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The .debs as a user gets them: CPack makes libcorvane0.1, libcorvane-dev,
-# libcorvane-doc and democorvane; lintian at its pedantic level finds no
-# error and no warning in any; each holds what Debian puts there (multiarch
-# paths, Multi-Arch, the ldconfig trigger and no maintainer scripts). In a
-# root of their own (dpkg -x), a program built against the shared library
-# from the docs package's example needs libcorvane.so.0.1, and
-# dpkg-shlibdeps makes it depend on libcorvane0.1, not on the -dev package.
+# libcorvane-doc and democorvane; lintian at its pedantic level says nothing
+# of any; each holds what Debian puts there (multiarch paths, Multi-Arch,
+# the ldconfig trigger and no maintainer scripts). corvane.pc names the
+# system's directories, which pkg-config leaves out. In a root of their own
+# (dpkg -x), a program built against the shared library from the docs
+# package's example needs libcorvane.so.0.1, and dpkg-shlibdeps makes it
+# depend on libcorvane0.1, not on the -dev package.
 # The player brings a valid desktop entry, metainfo, icons and its manual
 # page, starts from there with its icon and plays a clip.
 # Usage: Debs.sh <work directory> <build tree> <MakeClip> <ReadClipboard> <X11Probe>
@@ -30,7 +31,7 @@ doc=$(deb libcorvane-doc)
 player_deb=$(deb democorvane)
 lintian -I -E --pedantic --tag-display-limit 0 "$runtime" "$dev" "$doc" "$player_deb" \
   >"$work/lintian.log" 2>&1 || true
-if grep -q '^[EW]:' "$work/lintian.log"; then fail "lintian: $(grep '^[EW]:' "$work/lintian.log")"; fi
+if grep -q '^[A-Z]: ' "$work/lintian.log"; then fail "lintian: $(grep '^[A-Z]: ' "$work/lintian.log")"; fi
 
 field() { dpkg-deb --field "$1" "$2"; }
 holds() { # holds PACKAGE FILE...: each file (or link) is in the package
@@ -83,6 +84,10 @@ mkdir -p "$consumer/debian"
 printf 'Source: consumer\n\nPackage: consumer\nArchitecture: any\n' >"$consumer/debian/control"
 flags=$(PKG_CONFIG_PATH="$sysroot/$lib/pkgconfig" pkg-config --cflags --libs corvane) ||
   fail "pkg-config finds no corvane in the -dev package"
+[[ $flags =~ ^-lcorvane\ *$ ]] || fail "pkg-config --cflags --libs corvane: $flags, not -lcorvane alone"
+# The same paths below the root.
+flags=$(PKG_CONFIG_SYSROOT_DIR="$sysroot" PKG_CONFIG_PATH="$sysroot/$lib/pkgconfig" \
+  pkg-config --cflags --libs corvane)
 read -ra flags <<<"$flags"
 c++ -std=c++20 "$sysroot/$docs/examples/engine_info.cpp" -o "$consumer/engine_info" "${flags[@]}" \
   >"$work/consumer.log" 2>&1 || fail "the consumer does not build: $(cat "$work/consumer.log")"

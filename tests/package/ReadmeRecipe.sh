@@ -3,23 +3,16 @@
 # holds what a fresh clone holds: its cmake commands make the four .debs,
 # and apt, in a simulation, installs what each of its apt lines names; its
 # apt line for the engine names the packages of tools/engine-packages.
-# tools/setup is left out: the machine that runs the tests has run it.
-# Usage: ReadmeRecipe.sh <work directory> <source directory>
-set -euo pipefail
-work=$1 source=$2
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# The .debs are bit for bit those that this build tree makes, from other
+# directories at another time. tools/setup is left out: the machine that
+# runs the tests has run it.
+# Usage: ReadmeRecipe.sh <work directory> <source directory> <build tree>
+source "$(dirname "$0")/DebTools.sh"
+work=$1 source=$2 tree=$3
 
 rm -rf "$work"
 clone="$work/clone"
-mkdir -p "$clone"
-# A clone's files: the ones git tracks (and new ones it does not ignore).
-git -C "$source" rev-parse --git-dir >/dev/null 2>&1 || fail "$source is not a git checkout"
-(cd "$source" && git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-  xargs -0 cp --parents -t "$clone")
+copy_sources "$source" "$clone"
 
 # The first sh block of the section "Packages", comments dropped.
 recipe=$(awk '/^## Packages/ { section = 1 } section && /^```sh$/ { block = 1; next }
@@ -61,5 +54,8 @@ for package in libcorvane0.1 libcorvane-dev libcorvane-doc democorvane; do
   [ -f "${found[0]}" ] || fail "the recipe makes no $package package"
 done
 echo "the recipe made: $(cd "$debs" && ls ./*.deb)"
+cpack --config "$tree/CPackConfig.cmake" -B "$work/tree" >"$work/cpack.log" 2>&1 ||
+  fail "cpack: $(cat "$work/cpack.log")"
+same_debs "$work/tree" "$debs" "$work"
 cd "$work"
 rm -rf "$clone"
