@@ -40,8 +40,7 @@ wine regedit /S "$(windows_path "$here/../e2e/windows/unmanaged-windows.reg")"
 # snapshot comes after that.
 snapshot before
 mp4_default=$(value_of "$bits" 'HKLM\Software\Classes\.mp4' /ve)
-temp_dir=$(wine cmd /c echo %TEMP% | tr -d '\r')
-temp_dir=$(wine winepath -u "$temp_dir" | tr -d '\r')
+temp_dir=$(windows_temp)
 ls -A "$temp_dir" >"$work/temp-before.txt"
 
 # --- without VLC, silently: the note in the log, and installed all the same -----------

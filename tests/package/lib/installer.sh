@@ -42,12 +42,12 @@ names_of() {
 open_with_types=(.mp4 .mkv .mp3 .flac)
 
 # installed <32|64> <version>: that DemoCorvane is there, whole: its files,
-# its Start-menu entries leading to its program, its uninstall entry as
+# (and, without VLC, its log), its Start-menu entries leading to its program, its uninstall entry as
 # Add/Remove Programs reads it, its program id and its "Open with" entries.
 installed() {
   names_of "$1"
   local version=$2 what
-  [ "$(ls "$install_dir" 2>&1 | sort | tr '\n' ' ')" = "DemoCorvane.exe LICENSE README.txt Uninstall.exe " ] ||
+  [ "$(ls "$install_dir" 2>&1 | grep -vx install.log | sort | tr '\n' ' ')" = "DemoCorvane.exe LICENSE README.txt Uninstall.exe " ] ||
     fail "$name: installed: $(ls "$install_dir" 2>&1)"
   [ "$(ls "$start_menu" 2>&1 | sort | tr '\n' '|')" = "$name.lnk|Uninstall $name.lnk|" ] ||
     fail "$name: the Start menu holds: $(ls "$start_menu" 2>&1)"
@@ -112,6 +112,11 @@ uninstall() {
   timeout 120 wine "$windows_dir\\Uninstall.exe" /S || fail "$name: the uninstaller ended with status $?"
   wait_for 60 "$name: the uninstaller left $install_dir" test ! -e "$install_dir"
   wineserver --wait
+}
+
+# windows_temp: the temporary folder (%TEMP%) of Windows programs, as a Linux path.
+windows_temp() {
+  wine winepath -u "$(wine cmd /c echo %TEMP% | tr -d '\r')" | tr -d '\r'
 }
 
 # What an install may touch and an uninstall must give back: the files on
