@@ -2,12 +2,13 @@
 # DemoCorvane-<version>-win32.exe / -win64.exe beside the .zip of the same
 # name. Included by CorvanePackages.cmake before include(CPack).
 #
-# NSIS makes 32-bit installers; the 64-bit player's installer works in the
-# 64-bit registry view and Program Files, where a 64-bit VLC registers
-# itself, and refuses a 32-bit Windows. The two installers name everything
-# they add after their architecture ("DemoCorvane (64-bit)"), so both can be
-# installed: each player plays only with a VLC of its own architecture, and
-# a user who installs both has both VLCs and wants to reach each player.
+# Both installers are 32-bit programs (NSIS's x86 stub), so that the 64-bit
+# one starts on 32-bit Windows too and can say why it refuses it; it works
+# in the 64-bit registry view and Program Files, where a 64-bit VLC
+# registers itself. The two installers name everything they add after
+# their architecture ("DemoCorvane (64-bit)"), so both can be installed:
+# each player plays only with a VLC of its own architecture, and a user who
+# installs both has both VLCs and wants to reach each player.
 # The player's install rules name its architecture ("32-bit", "64-bit").
 get_directory_property(DEMOCORVANE_WINDOWS_BITS DIRECTORY ${PROJECT_SOURCE_DIR}/app
   DEFINITION DEMOCORVANE_WINDOWS_BITS)

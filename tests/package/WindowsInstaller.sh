@@ -4,8 +4,9 @@
 # Program Files of the player's architecture with a Start-menu entry, an
 # uninstall entry and "Open with" entries, all named after the
 # architecture; the installed player plays a file as the "Open with"
-# command starts it; the silent uninstaller leaves the files, the registry
-# and the temporary folder as they were. Without VLC the silent install says
+# command starts it; the silent uninstaller leaves the files and the
+# registry as they were, and in the temporary folder only its own copy,
+# marked to go at the next start of Windows. Without VLC the silent install says
 # so in its log, and installs all the same; the wizard says the architecture
 # on its first page and runs the player from its last.
 # Runs under with-xvfb and wine-run --host (a prefix of its own).
