@@ -62,6 +62,7 @@ wizard_shows() { window_probe box "$(xdotool getwindowname "$wizard")" >"$work/w
 wizard_shows || fail "the wizard's first page could not be read"
 grep -qF "for $bits-bit Windows" <<<"$(value "$work/wizard.txt" text)" ||
   fail "the Welcome page does not say the architecture: $(value "$work/wizard.txt" text)"
+! grep -q Nullsoft "$work/wizard.txt" || fail "the wizard shows NSIS's branding: $(value "$work/wizard.txt" text)"
 page() { import -window "$wizard" -depth 8 rgb:- 2>/dev/null | md5sum; }
 # A page is drawn once it stops changing.
 page_drawn() {
