@@ -8,17 +8,22 @@ include(GNUInstallDirs)
 if(WIN32)
   set(DEMOCORVANE_WINDOWS_BITS ${CORVANE_WINDOWS_BITS}-bit)
   if(CORVANE_WINDOWS_BITS EQUAL 64)
-    set(DEMOCORVANE_VLC_ADVICE "VLC's usual Windows download from https://www.videolan.org is the
-64-bit build. A 32-bit VLC needs the 32-bit DemoCorvane.")
+    set(DEMOCORVANE_WINDOWS_BITS_LONG "64-bit Windows only")
+    set(DEMOCORVANE_VLC_ADVICE "  VLC's usual Windows download is the 64-bit build. A 32-bit VLC needs
+  the 32-bit DemoCorvane.")
   else()
-    set(DEMOCORVANE_VLC_ADVICE "VLC's usual Windows download is the 64-bit build: for this DemoCorvane
-take the 32-bit build of VLC (win32) from https://www.videolan.org, or use
-the 64-bit DemoCorvane with a 64-bit VLC.")
+    set(DEMOCORVANE_WINDOWS_BITS_LONG "32- or 64-bit Windows")
+    set(DEMOCORVANE_VLC_ADVICE "  VLC's usual Windows download is the 64-bit build: for this DemoCorvane
+  take the 32-bit build of VLC (win32), or use the 64-bit DemoCorvane with
+  a 64-bit VLC.")
   endif()
-  configure_file(${PROJECT_SOURCE_DIR}/app/win32/README.md.in ${PROJECT_BINARY_DIR}/README-Windows.md @ONLY)
+  # Windows' own Notepad wants CRLF line endings; configure_file gives them
+  # to the template's lines, not to those inside a value.
+  string(REPLACE "\n" "\r\n" DEMOCORVANE_VLC_ADVICE "${DEMOCORVANE_VLC_ADVICE}")
+  configure_file(${PROJECT_SOURCE_DIR}/app/win32/README.txt.in ${PROJECT_BINARY_DIR}/README.txt
+    @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS DemoCorvane RUNTIME DESTINATION . COMPONENT player)
-  install(FILES ${PROJECT_BINARY_DIR}/README-Windows.md RENAME README.md DESTINATION . COMPONENT player)
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT player)
+  install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT player)
   return()
 endif()
 

@@ -1,33 +1,25 @@
 #!/usr/bin/env bash
-# The installer as a scripted install uses it, under Wine: CPack makes it,
-# it installs silently (/S) into Program Files of the player's architecture
-# with a Start-menu entry, an uninstall entry and "Open with" entries; the
-# installed player plays a file as the "Open with" command starts it; the
-# uninstaller leaves the files and the registry as they were. Without VLC
-# the silent install says so in its log, and installs all the same.
+# The installer as a person and as a scripted install use it, under Wine:
+# CPack makes it, with its version resource; it installs silently (/S) into
+# Program Files of the player's architecture with a Start-menu entry, an
+# uninstall entry and "Open with" entries, all named after the
+# architecture; the installed player plays a file as the "Open with"
+# command starts it; the silent uninstaller leaves the files and the
+# registry as they were, and in the temporary folder only its own copy,
+# marked to go at the next start of Windows. Without VLC the silent install says
+# so in its log, and installs all the same; the wizard says the architecture
+# on its first page and runs the player from its last.
 # Runs under with-xvfb and wine-run --host (a prefix of its own).
 # Usage: WindowsInstaller.sh <work directory> <build tree> <version> <32|64>
 #          <WindowProbe.exe> <.reg that registers a stub engine>
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib/lib.sh"
-tree=$2 version=$3 bits=$4 probe_exe=$5 engine_reg=$6
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../e2e/lib/lib.sh"
+source "$here/lib/installer.sh"
+tree=$2 version=$3 bits=$4 probe_exe=$5 engine_reg=$6
 e2e_start "$1"
 
 window_probe() { wine "$probe_exe" "$@"; }
-key() { wine reg "$@" "/reg:$bits" 2>&1 | tr -d '\r'; }
-# The data of one value as reg query prints it; nothing when it is missing
-# or, for a default value, not set.
-value_of() {
-  key query "$1" "${@:2}" |
-    sed -nE '/^    \(Default\)    REG_SZ    \(value not set\)$/d; s/^    [^ ].*    REG_[A-Z_]+    (.*)$/\1/p' ||
-    true
-}
-
-install_dir="$WINEPREFIX/drive_c/Program Files/DemoCorvane"
-windows_dir='C:\Program Files\DemoCorvane'
-start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/DemoCorvane"
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\DemoCorvane'
-progid_key='HKLM\Software\Classes\DemoCorvane.MediaFile'
+names_of "$bits"
 no_vlc="DemoCorvane needs VLC to play anything, and no $bits-bit VLC is installed on this computer. Install VLC for Windows, $bits-bit, from www.videolan.org, then start DemoCorvane."
 
 cpack -G NSIS --config "$tree/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1 ||
@@ -35,42 +27,25 @@ cpack -G NSIS --config "$tree/CPackConfig.cmake" -B "$work/packages" >"$work/cpa
 installer=$work/packages/DemoCorvane-$version-win$bits.exe
 [ -f "$installer" ] || fail "no $installer"
 
-# What an install may touch and an uninstall must give back: the files on
-# C: outside Windows' own folders and the temporary ones, and the machine's
-# and the user's Software keys as Wine keeps them on disk once its server
-# has ended, without the times of their last changes. (Outside them Wine
-# keeps its display's state, and the uninstaller's copy of itself in the
-# temporary folder is marked to go at the next start of Windows.)
-snapshot() {
-  wineserver --wait
-  (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -ipath '*/temp' -prune -o -print |
-    sort) >"$work/$1.files"
-  local hive
-  for hive in system user; do
-    awk '/^\[/ { software = /^\[Software[\\\]]/; sub(/\] [0-9]+$/, "]") }
-             software && !/^#time=/' "$WINEPREFIX/$hive.reg" >"$work/$1-$hive.reg"
-  done
-}
-same_as() {
-  local hive
-  diff "$work/$1.files" "$work/$2.files" >&2 || fail "the uninstall left other files"
-  for hive in system user; do
-    diff "$work/$1-$hive.reg" "$work/$2-$hive.reg" >"$work/$hive.diff" ||
-      fail "the uninstall left the $hive registry otherwise: $(head -20 "$work/$hive.diff")"
-  done
-}
-# A silent run that asks something would wait for ever: bounded.
-install() { timeout 120 wine "$installer" /S || fail "the installer ended with status $?"; }
+# What a file's Properties > Details show of the installer.
+wrestool -x --raw --type=16 "$installer" | strings -e l >"$work/version.txt"
+for expected in "DemoCorvane $version ($bits-bit) installer" "$version" DemoCorvane \
+  "The Corvane developers" "DemoCorvane-$version-win$bits.exe"; do
+  grep -qxF -- "$expected" "$work/version.txt" ||
+    fail "the installer's version resource lacks '$expected': $(tr '\n' '|' <"$work/version.txt")"
+done
 
 read_description window_probe
 wine regedit /S "$(windows_path "$here/../e2e/windows/unmanaged-windows.reg")"
 # Wine tidies its own keys when it first starts in the prefix: the
 # snapshot comes after that.
 snapshot before
-mp4_default=$(value_of 'HKLM\Software\Classes\.mp4' /ve)
+mp4_default=$(value_of "$bits" 'HKLM\Software\Classes\.mp4' /ve)
+temp_dir=$(windows_temp)
+ls -A "$temp_dir" >"$work/temp-before.txt"
 
 # --- without VLC, silently: the note in the log, and installed all the same -----------
-install
+install "$installer"
 [ -f "$install_dir/DemoCorvane.exe" ] || fail "without VLC, nothing was installed"
 [ "$(tr -d '\r' <"$install_dir/install.log")" = "$no_vlc" ] ||
   fail "the log says: $(cat "$install_dir/install.log" 2>/dev/null)"
@@ -79,9 +54,15 @@ install
 # Return takes each page's default button: Next, I Agree, Next, Install. The
 # note comes while the files are copied, in a box captioned as the wizard
 # (whose own caption gains a space once past its first page).
-setup_caption="DemoCorvane Setup"
+setup_caption="$name Setup"
 spawn setup_pid setup wine "$installer"
-wizard=$(wait_window "^$setup_caption\$" 60)
+wizard=$(wait_window "^${setup_caption//[()]/.}\$" 60)
+# What the wizard's page shows: its texts, its buttons and boxes.
+wizard_shows() { window_probe box "$(xdotool getwindowname "$wizard")" >"$work/wizard.txt" 2>/dev/null; }
+wizard_shows || fail "the wizard's first page could not be read"
+grep -qF "for $bits-bit Windows" <<<"$(value "$work/wizard.txt" text)" ||
+  fail "the Welcome page does not say the architecture: $(value "$work/wizard.txt" text)"
+! grep -q Nullsoft "$work/wizard.txt" || fail "the wizard shows NSIS's branding: $(value "$work/wizard.txt" text)"
 page() { import -window "$wizard" -depth 8 rgb:- 2>/dev/null | md5sum; }
 # A page is drawn once it stops changing.
 page_drawn() {
@@ -104,41 +85,38 @@ note_shown() {
     [ "$(value "$work/setup.txt" text)" = "$no_vlc" ]
 }
 wait_for 60 "no box with the note about VLC: $(value "$work/setup.txt" text)" note_shown
-# OK, then the default buttons to the end: Next once the files are in, Finish.
+# OK, then Next once the files are in, to the last page: its "Run
+# DemoCorvane" box, ticked, and Finish, which starts the player.
 xdotool key Return
-gone_on_to_the_end() {
-  running "$setup_pid" || return 0
+on_last_page() {
   poll 10 page_drawn || true
+  wizard_shows && grep -q '^buttons=.*Run DemoCorvane' "$work/wizard.txt" && return 0
   xdotool key Return
   return 1
 }
-wait_for 60 "the installer did not come to its end" gone_on_to_the_end
+wait_for 60 "the wizard never came to a last page with \"Run DemoCorvane\"" on_last_page
+xdotool key Return
 ends_cleanly "$setup_pid" "the installer"
 setup_pid=
+# Without VLC the player says so, then shows its window.
+player_says_no_vlc() {
+  window_probe box "$error_caption" >"$work/player-box.txt" 2>/dev/null &&
+    grep -qF 'Library not found libvlc.dll' "$work/player-box.txt"
+}
+wait_for 30 "\"Run DemoCorvane\" started no player" player_says_no_vlc
+xdotool key Return
+wait_for 30 "the player's window never got the focus" focus_titled "$window_caption"
+xdotool key alt+F4
+wait_gone "^$window_caption\$" 30 "the player started from the wizard"
 
 # --- with VLC registered: no note; the entries; the player ------------------------------
 rm "$install_dir/install.log"
-key import "$(windows_path "$engine_reg")" >/dev/null || fail "the engine could not be registered"
-install
-[ "$(ls "$install_dir" | sort | tr '\n' ' ')" = "DemoCorvane.exe LICENSE README.md Uninstall.exe " ] ||
-  fail "installed: $(ls "$install_dir")"
-for link in DemoCorvane.lnk Uninstall.lnk; do
-  [ -f "$start_menu/$link" ] || fail "no Start-menu entry $link"
-done
-grep -qa 'DemoCorvane.exe' "$start_menu/DemoCorvane.lnk" || fail "the Start-menu entry leads elsewhere"
-[ "$(value_of "$uninstall_key" /v DisplayName)" = "DemoCorvane $version ($bits-bit)" ] ||
-  fail "uninstall entry: $(key query "$uninstall_key")"
-[ "$(value_of "$uninstall_key" /v UninstallString)" = "\"$windows_dir\\Uninstall.exe\"" ] ||
-  fail "uninstall entry: $(key query "$uninstall_key")"
-open_command="\"$windows_dir\\DemoCorvane.exe\" \"%1\""
-[ "$(value_of "$progid_key\\shell\\open\\command" /ve)" = "$open_command" ] ||
-  fail "open command: $(key query "$progid_key" /s)"
-for type in .mp4 .mkv .mp3 .flac; do
-  key query "HKLM\\Software\\Classes\\$type\\OpenWithProgids" /v DemoCorvane.MediaFile >/dev/null ||
-    fail "no \"Open with\" entry for $type"
-done
-[ "$(value_of 'HKLM\Software\Classes\.mp4' /ve)" = "$mp4_default" ] ||
-  fail "the installer took .mp4 over: '$mp4_default' before, now $(key query 'HKLM\Software\Classes\.mp4' /ve)"
+key "$bits" import "$(windows_path "$engine_reg")" >/dev/null || fail "the engine could not be registered"
+install "$installer"
+installed "$bits" "$version"
+[ ! -e "$install_dir/install.log" ] || fail "with VLC, the log says: $(cat "$install_dir/install.log")"
+[ "$(value_of "$bits" 'HKLM\Software\Classes\.mp4' /ve)" = "$mp4_default" ] ||
+  fail "the installer took .mp4 over: '$mp4_default' before, now $(key "$bits" query 'HKLM\Software\Classes\.mp4' /ve)"
 
 # The player, as "Open with" starts it: it finds the engine and plays the file.
 log=$work/stub.log
@@ -153,11 +131,20 @@ xdotool key alt+F4
 ends_cleanly "$player_pid" "the installed player"
 player_pid=
 
-key delete 'HKLM\Software\VideoLAN' /f >/dev/null
-timeout 120 wine "$windows_dir\\Uninstall.exe" /S || fail "the uninstaller ended with status $?"
-# It runs on from a copy of itself, which removes the original.
-wait_for 60 "the uninstaller left $install_dir" test ! -e "$install_dir"
+key "$bits" delete 'HKLM\Software\VideoLAN' /f >/dev/null
+uninstall "$bits"
 snapshot after
 same_as before after
+# An uninstaller runs from a copy of itself in %TEMP%, and a running
+# program's file cannot be removed: NSIS marks that copy's folder to go at
+# the next start of Windows, and the uninstall leaves nothing else there.
+ls -A "$temp_dir" >"$work/temp-after.txt"
+# Read from the hive that the ended server wrote: the next start of Wine
+# takes the value up, as a start of Windows would.
+pending=$(grep -F '"PendingFileRenameOperations"=' "$WINEPREFIX/system.reg" || true)
+for left in $(comm -13 "$work/temp-before.txt" "$work/temp-after.txt"); do
+  [[ $left == '~nsu'*.tmp ]] && grep -qF "\\$left" <<<"$pending" ||
+    fail "the uninstall left $left in %TEMP%: $(ls -R "$temp_dir/$left")"
+done
 
 echo "PASS (windows installer, $bits-bit)"

@@ -25,8 +25,10 @@ done
 # The version: the strings a file's Properties dialog shows.
 wrestool -x --raw --type=16 "$exe" >"$work/version.bin"
 strings -e l "$work/version.bin" >"$work/version.txt"
+bits=32-bit
+[ "$platform" = win32 ] || bits=64-bit
 for expected in ProductName DemoCorvane ProductVersion FileVersion "$version" \
-  "Copyright (c) 2026 The Corvane developers, MIT License"; do
+  "DemoCorvane media player ($bits)" "Copyright (c) 2026 The Corvane developers, MIT License"; do
   grep -qxF -- "$expected" "$work/version.txt" || fail "the version resource lacks '$expected': $(tr '\n' '|' <"$work/version.txt")"
 done
 
@@ -46,15 +48,19 @@ cpack -G ZIP --config "$tree/CPackConfig.cmake" -B "$work/packages" >"$work/cpac
 zip="$work/packages/DemoCorvane-$version-$platform.zip"
 [ -f "$zip" ] || fail "no $zip"
 listing=$(cd "$work" && cmake -E tar tf "$zip" | grep -v '/$' | sort)
-expected=$(printf "DemoCorvane-$version-$platform/%s\n" DemoCorvane.exe LICENSE README.md)
+expected=$(printf "DemoCorvane-$version-$platform/%s\n" DemoCorvane.exe LICENSE README.txt)
 [ "$listing" = "$expected" ] || fail "the .zip holds: $listing"
-# Its README is the user's: which VLC, how to start, the keys.
-readme=$(cd "$work" && cmake -E tar xf "$zip" "DemoCorvane-$version-$platform/README.md" &&
-  cat "DemoCorvane-$version-$platform/README.md")
-bits=32-bit
-[ "$platform" = win32 ] || bits=64-bit
-for expected in "# DemoCorvane $version for Windows, $bits" "VLC for Windows, $bits" "File > Open" \
-  "F, F11 or double-click"; do
+# Its README is the user's, as Notepad reads it (CRLF, every line): which
+# VLC, which Windows, how to start, the keys and their amounts, the warning
+# about an unsigned program.
+readme_file="$work/DemoCorvane-$version-$platform/README.txt"
+(cd "$work" && cmake -E tar xf "$zip" "DemoCorvane-$version-$platform/README.txt")
+[ "$(grep -c $'\r$' "$readme_file")" = "$(wc -l <"$readme_file")" ] || fail "README.txt has lines without CRLF"
+readme=$(tr -d '\r' <"$readme_file")
+for expected in "DemoCorvane $version for Windows, $bits" "VLC for Windows, $bits" \
+  "installed with VLC's own installer" '(a "portable" VLC)' "Windows 7 or later" "File > Open" \
+  "back / forward 10 seconds" "back / forward 1 minute" "volume up / down by 10 %" \
+  "F, F11 or double-click" '"Windows protected your PC"' '"More info", then "Run anyway"'; do
   grep -qF -- "$expected" <<<"$readme" || fail "the README lacks '$expected'"
 done
 rm -rf "$work"
