@@ -76,11 +76,11 @@ public:
     }
     /// Stops looking; what it found stays in its list. Nothing to do when it
     /// is not running (never started, or its start() failed).
-    void stop() const {
-        if (native() == nullptr) return;
-
+    Result<void> stop() const {
+        if (native() == nullptr) return detail::Emptied("libvlc_media_discoverer_stop");
         // The engine's stop assumes a running service and crashes without one.
         if (isRunning()) NewerEntryPoints.libvlc_media_discoverer_stop(native());
+        return {};
     }
     /// Whether it is looking.
     bool isRunning() const {

@@ -35,10 +35,14 @@
 namespace corvane {
 
 /// The pictures' format, as the engine proposes it and the program decides.
+/// What the engine proposes is its decoder's picture, which may be larger
+/// than what shows: libVLC 3.0 proposed 258 lines for a 240-line clip, the
+/// decoder's padding included. The pitches and lines are the program's to
+/// set; the engine proposes none.
 struct VideoFormat {
-    std::string chroma;                 ///< four characters: "RV32", "RV24", "I420" …
-    unsigned width = 0;                 ///< pixels per line
-    unsigned height = 0;                ///< visible lines
+    std::string chroma;   ///< four characters: the decoder's ("I420" …), or "RV32" …
+    unsigned width = 0;   ///< pixels per line
+    unsigned height = 0;  ///< lines of the picture, padding included (see above)
     std::array<unsigned, 3> pitches{};  ///< bytes per line of each plane
     std::array<unsigned, 3> lines{};    ///< lines of each plane's buffer
 };

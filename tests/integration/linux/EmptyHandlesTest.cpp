@@ -238,7 +238,7 @@ TEST_F(EmptyHandles, EqualizerDiscoverersAndRenderers) {
             return MediaDiscoverer::create(*instance, services.value().at(0).name).value();
         },
         {{"start", [](const MediaDiscoverer& d) { return Empty(d.start()); }},
-         {"stop", [](const MediaDiscoverer& d) { return d.stop(), true; }},
+         {"stop", [](const MediaDiscoverer& d) { return Empty(d.stop()); }},
          {"isRunning", [](const MediaDiscoverer& d) { return !d.isRunning(); }},
          {"mediaList", [](const MediaDiscoverer& d) { return !d.mediaList().native(); }}});
     ExpectEmptyBothWays<RendererDiscoverer>(

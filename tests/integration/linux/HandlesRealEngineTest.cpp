@@ -400,7 +400,7 @@ TEST_F(Handles, MediaDiscovererListsItsCategoryAndRuns) {
     const MediaList found = discoverer.mediaList();
     EXPECT_TRUE(found.isReadOnly());
     EXPECT_FALSE(found.lock().value().add(MediaOf("clip.mp4")));
-    discoverer.stop();
+    EXPECT_TRUE(discoverer.stop());
     EXPECT_FALSE(discoverer.isRunning());
     EXPECT_FALSE(MediaDiscoverer::create(*instance, "no-such-service").value().start());
 }
@@ -409,14 +409,14 @@ TEST_F(Handles, MediaDiscovererListsItsCategoryAndRuns) {
 // start, a second time (the engine's own stop crashes on each).
 TEST_F(Handles, MediaDiscovererStopsOnlyWhatRuns) {
     const MediaDiscoverer idle = MediaDiscoverer::create(*instance, "video_dir").value();
-    idle.stop();
+    EXPECT_TRUE(idle.stop());
     const MediaDiscoverer failed = MediaDiscoverer::create(*instance, "no-such-service").value();
     EXPECT_FALSE(failed.start());
-    failed.stop();
+    EXPECT_TRUE(failed.stop());
     const MediaDiscoverer twice = MediaDiscoverer::create(*instance, "video_dir").value();
     ASSERT_TRUE(twice.start());
-    twice.stop();
-    twice.stop();
+    EXPECT_TRUE(twice.stop());
+    EXPECT_TRUE(twice.stop());
     EXPECT_FALSE(twice.isRunning());
     ASSERT_TRUE(twice.start());  // and it starts again
     EXPECT_TRUE(twice.isRunning());
