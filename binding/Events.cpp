@@ -20,25 +20,21 @@
 
 namespace corvane {
 
-namespace detail {
-
 // A listener as the engine holds it (the data of its callback): the
 // listener, the dispatcher that runs it (null: run in place, on the
 // engine's thread) and the lock held while its callable runs.
-struct Attachment : std::enable_shared_from_this<Attachment> {
-    explicit Attachment(std::unique_ptr<EventListener> owned) : listener(std::move(owned)) {}
+struct Subscription::State : std::enable_shared_from_this<Subscription::State> {
+    explicit State(std::unique_ptr<EventListener> owned) : listener(std::move(owned)) {}
     // Attaches `attachment` to the engine.
-    static Result<Subscription> Attach(std::shared_ptr<Attachment> attachment);
+    static Result<Subscription> Attach(std::shared_ptr<State> attachment);
     const std::unique_ptr<EventListener> listener;
-    std::shared_ptr<Dispatcher> dispatcher;
+    std::shared_ptr<detail::Dispatcher> dispatcher;
     std::mutex delivering;
 };
 
-}  // namespace detail
+using Attachment = Subscription::State;
 
 namespace {
-
-using detail::Attachment;
 
 // The engine callback this thread runs now, if any: a sink's player, or
 // AnyPlayerSender.
@@ -167,7 +163,7 @@ Error InsideCallbackError(const char* entryPoint) {
     return {ErrorCode::InsideCallback, entryPoint, "", ""};
 }
 
-Result<Subscription> Attachment::Attach(std::shared_ptr<Attachment> attachment) {
+Result<Subscription> Subscription::State::Attach(std::shared_ptr<Attachment> attachment) {
     if (EngineVersion < EventNumbersSince)
         return Unexpected{UnservedError({"libvlc_event_attach", EventNumbersSince})};
     const EventListener& listener = *attachment->listener;

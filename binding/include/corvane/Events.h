@@ -226,11 +226,6 @@ private:
 
 }  // namespace detail
 
-namespace detail {
-/// A listener as the engine holds it: see Events.cpp.
-struct Attachment;
-}  // namespace detail
-
 /// An attachment of a callable to an engine event, ended by its destructor
 /// (or detach()). Move-only; [[nodiscard]]: a subscription dropped at once
 /// (`player.on(kind, f).value();`) would end at the `;`.
@@ -255,13 +250,16 @@ public:
     /// Whether it is attached.
     bool attached() const noexcept { return attachment_.get() != nullptr; }
 
+    /// @cond
+    struct State;  // a listener as the engine holds it: see Events.cpp
+    /// @endcond
+
 private:
-    friend struct detail::Attachment;
     struct Ending {
-        using State = detail::Attachment;
+        using State = Subscription::State;
         CORVANE_EXPORT static void End(std::shared_ptr<State>& attachment) noexcept;
     };
-    explicit Subscription(std::shared_ptr<detail::Attachment> attachment) noexcept
+    explicit Subscription(std::shared_ptr<State> attachment) noexcept
         : attachment_(std::move(attachment)) {}
 
     detail::Owned<Ending> attachment_;
