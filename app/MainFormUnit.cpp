@@ -4,7 +4,9 @@
 #include <corvane/System.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 
 using corvane::EntryPoints;
 
@@ -20,15 +22,45 @@ constexpr int VolumeStepPercent = 10;
 // and loud passages clip; the keys stay where the sound is the file's own.
 constexpr int MaxVolumePercent = 100;
 
+// Speed steps, as in VLC, between a quarter and four times the normal.
+constexpr float SpeedStep = 0.25F;
+constexpr float MinSpeed = 0.25F;
+constexpr float MaxSpeed = 4;
+
 // The text on the video: top left, for a moment.
 constexpr int TextPositionTopLeft = 1 | 4;  // the engine's left and top flags
 constexpr int TextMilliseconds = 1500;
+constexpr int TextTicks = TextMilliseconds / TMainForm::TimerMilliseconds;
+// Its height: a share of the window's, never so small it cannot be read.
+constexpr int TextShareOfHeight = 16;
+constexpr int MinTextPixels = 12;
+// The position bar's cells, in the engine's text.
+constexpr int BarCells = 12;
+
+// What an idle window says.
+constexpr const char* IdleHint = "Open a file with File \xE2\x96\xB8 Open, or drop one here";
+
+// The file's own name, without its directory.
+std::u16string FileNameOf(const std::u16string& path) {
+    const std::size_t slash = path.find_last_of(PathSeparators);
+    return slash == std::u16string::npos ? path : path.substr(slash + 1);
+}
 
 // What the user sees of a path in a message: the file's own name.
 std::string DisplayName(const std::u16string& path) {
-    const std::size_t slash = path.find_last_of(PathSeparators);
-    const std::u16string name = slash == std::u16string::npos ? path : path.substr(slash + 1);
-    return corvane::WideToAnsi(name);
+    return corvane::WideToAnsi(FileNameOf(path));
+}
+
+std::string Utf8(const std::u16string& text) {
+    std::string bytes;
+    corvane::WideToUtf8(text, bytes);
+    return bytes;
+}
+
+std::u16string Wide(const std::string& utf8) {
+    std::u16string text;
+    corvane::Utf8ToWide(utf8, text);
+    return text;
 }
 
 // Why libvlc_new gave no instance, as far as the engine says.
@@ -59,6 +91,99 @@ std::string TimeText(corvane::libvlc_time_t milliseconds, bool withHours) {
     return text;
 }
 
+// "00:42 / 03:10"; hours from an hour on; the length only once known.
+std::string TimeAndLength(corvane::libvlc_time_t time, corvane::libvlc_time_t length) {
+    const bool withHours = std::max(time, length) >= 3'600'000;
+    return length > 0 ? TimeText(time, withHours) + " / " + TimeText(length, withHours)
+                      : TimeText(time, withHours);
+}
+
+// A bar of cells for the engine's text: filled up to the position.
+std::string PositionBar(double position) {
+    const int filled = static_cast<int>(position * BarCells + 0.5);
+    std::string bar;
+    for (int i = 0; i < BarCells; ++i) bar += i < filled ? "\xE2\x94\x81" : "\xE2\x94\x80";
+    return bar;
+}
+
+// "1.25x" as players show it: two decimals at most, none when whole.
+std::string SpeedText(float rate) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(rate));
+    std::string shown = text;
+    while (shown.back() == '0') shown.pop_back();
+    if (shown.back() == '.') shown.pop_back();
+    return "Speed " + shown + "\xC3\x97";
+}
+
+// A track's name as the engine gives it, "Track 2 - [English]", without
+// what the position says already.
+std::string TrackName(const char* name) {
+    std::string text = name != nullptr ? name : "";
+    const std::size_t open = text.find(" - [");
+    if (text.rfind("Track ", 0) == 0 && open != std::string::npos && text.back() == ']')
+        text = text.substr(open + 4, text.size() - open - 5);
+    return text;
+}
+
+struct Track {
+    int id;
+    std::string name;
+};
+
+// The tracks of an engine's list, without its "Disable" entry; the list is freed.
+std::vector<Track> Tracks(corvane::libvlc_track_description_t* list) {
+    std::vector<Track> tracks;
+    for (auto* track = list; track != nullptr; track = track->p_next)
+        if (track->i_id >= 0) tracks.push_back({track->i_id, TrackName(track->psz_name)});
+    if (list == nullptr) return tracks;
+    // The list's own release came with 2.0; before it, one call freed all.
+    if (corvane::EntryPointState("libvlc_track_description_list_release") ==
+        corvane::SlotState::Engine)
+        EntryPoints.libvlc_track_description_list_release(list);
+    else EntryPoints.libvlc_track_description_release(list);
+    return tracks;
+}
+
+// "Audio 2/2: English"; the name only when there is one.
+std::string TrackText(const char* kind, std::size_t index, const std::vector<Track>& tracks) {
+    std::string text =
+        std::string(kind) + " " + std::to_string(index + 1) + "/" + std::to_string(tracks.size());
+    if (!tracks[index].name.empty()) text += ": " + tracks[index].name;
+    return text;
+}
+
+bool IsSubtitleFile(const std::u16string& path) {
+    const std::size_t dot = path.find_last_of(u'.');
+    if (dot == std::u16string::npos) return false;
+    std::u16string extension = path.substr(dot + 1);
+    for (char16_t& c : extension)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    for (const char16_t* known : {u"srt", u"ass", u"ssa", u"vtt", u"sub", u"idx", u"smi"})
+        if (extension == known) return true;
+    return false;
+}
+
+// The file's URI, as the engine takes a subtitle file: file:///dir/name
+// (on Windows file:///C:/dir/name), each byte beyond the plain ones
+// percent-encoded.
+std::string FileUri(const std::u16string& path) {
+    std::string uri = "file://";
+    if (path.empty() || (path[0] != u'/' && path[0] != u'\\')) uri += '/';
+    constexpr const char* Hex = "0123456789ABCDEF";
+    for (const unsigned char c : Utf8(path)) {
+        if (c == '\\') uri += '/';
+        else if (std::isalnum(c) || std::strchr("/-._~:", c) != nullptr)
+            uri += static_cast<char>(c);
+        else {
+            uri += '%';
+            uri += Hex[c >> 4];
+            uri += Hex[c & 0xF];
+        }
+    }
+    return uri;
+}
+
 // The engine's own function is in the slot. An older engine's stand-in
 // would show its box, which a key press never should.
 bool EngineHas(const char* name) {
@@ -71,6 +196,7 @@ void TMainForm::FormCreate(void*) {
     FEngine = nullptr;
     FPlayer = nullptr;
     InitEngine();
+    UpdateBackground();
 }
 
 void TMainForm::FormDestroy(void*) { ReleaseEngine(); }
@@ -80,13 +206,27 @@ void TMainForm::MenuFileOpenClick(void*) {
     // The toolkit hands over the path as UTF-16 text, so every character of
     // the file name survives on its way to the engine.
     const std::optional<std::u16string> fileName = Host.RunOpenDialog();
-    if (fileName) PlayFile(*fileName);
+    if (!fileName) return;
+    FQueue = {*fileName};
+    FQueueIndex = 0;
+    PlayFile(*fileName);
 }
 
 void TMainForm::MenuFileQuitClick(void*) { Host.Close(); }
 
 void TMainForm::FormDropFiles(void*, const std::vector<std::u16string>& FileNames) {
-    if (!FileNames.empty()) OpenFile(FileNames.front());
+    if (FileNames.size() == 1 && FPlayer != nullptr && IsSubtitleFile(FileNames.front()))
+        return AddSubtitles(FileNames.front());
+    OpenFiles(FileNames);
+}
+
+void TMainForm::AddSubtitles(const std::u16string& FileName) {
+    // The engine takes further files from 3.0 on; an older one gets none.
+    const auto add = corvane::NewerEntryPoints.libvlc_media_player_add_slave;
+    if (add == nullptr) return;
+    if (add(FPlayer, corvane::libvlc_media_slave_type_subtitle, FileUri(FileName).c_str(), true) ==
+        0)
+        ShowText("Subtitles added: " + Utf8(FileNameOf(FileName)));
 }
 
 void TMainForm::FormKeyDown(void*, FormKey Key, bool Shift) {
@@ -100,6 +240,12 @@ void TMainForm::FormKeyDown(void*, FormKey Key, bool Shift) {
     }
     if (FPlayer == nullptr) return;
     const corvane::libvlc_time_t seek = Shift ? LongSeekMilliseconds : ShortSeekMilliseconds;
+    if (FEnded) {
+        // Over: Space plays the file again, Left its last seconds.
+        if (Key == FormKey::Space) PlayAgain(0);
+        if (Key == FormKey::Left) PlayAgain(seek);
+        if (Key == FormKey::Space || Key == FormKey::Left) return;
+    }
     switch (Key) {
         case FormKey::Space: TogglePause(); break;
         case FormKey::Left: SeekBy(-seek); break;
@@ -107,8 +253,29 @@ void TMainForm::FormKeyDown(void*, FormKey Key, bool Shift) {
         case FormKey::Up: ChangeVolume(VolumeStepPercent); break;
         case FormKey::Down: ChangeVolume(-VolumeStepPercent); break;
         case FormKey::M: ToggleMute(); break;
+        case FormKey::T: ShowTime(); break;
+        case FormKey::B: NextAudioTrack(); break;
+        case FormKey::V: NextSubtitles(); break;
+        case FormKey::N:
+            if (FQueueIndex + 1 < FQueue.size()) PlayQueued(FQueueIndex + 1);
+            break;
+        case FormKey::P:
+            if (FQueueIndex > 0 && FQueueIndex < FQueue.size()) PlayQueued(FQueueIndex - 1);
+            break;
+        case FormKey::BracketLeft: ChangeSpeed(FRate - SpeedStep); break;
+        case FormKey::BracketRight: ChangeSpeed(FRate + SpeedStep); break;
+        case FormKey::Equal: ChangeSpeed(1); break;
         default: break;
     }
+}
+
+void TMainForm::ClientAreaMouseWheel(void*, int Delta) {
+    if (FPlayer == nullptr) return;
+    constexpr int Notch = 120;
+    FWheel += Delta;
+    const int notches = FWheel / Notch;
+    FWheel -= notches * Notch;
+    if (notches != 0) ChangeVolume(notches * VolumeStepPercent);
 }
 
 void TMainForm::ClientAreaDblClick(void*) { ToggleFullScreen(); }
@@ -128,11 +295,11 @@ void TMainForm::TogglePause() {
     switch (EntryPoints.libvlc_media_player_get_state(FPlayer)) {
         case corvane::libvlc_Playing:
             EntryPoints.libvlc_media_player_set_pause(FPlayer, 1);
-            ShowOnVideo("Paused");
+            ShowText("Paused");
             break;
         case corvane::libvlc_Paused:
             EntryPoints.libvlc_media_player_set_pause(FPlayer, 0);
-            ShowOnVideo("Playing");
+            ShowText("Playing");
             break;
         default: break;  // still opening, or over: nothing to pause
     }
@@ -147,32 +314,126 @@ void TMainForm::SeekBy(corvane::libvlc_time_t Milliseconds) {
     corvane::libvlc_time_t time = std::max<corvane::libvlc_time_t>(now + Milliseconds, 0);
     if (length > 0) time = std::min(time, length);
     EntryPoints.libvlc_media_player_set_time(FPlayer, time);
-    const bool withHours = std::max(time, length) >= 3'600'000;
-    ShowOnVideo(length > 0 ? TimeText(time, withHours) + " / " + TimeText(length, withHours)
-                           : TimeText(time, withHours));
+    ShowText(TimeAndLength(time, length), length > 0 ? static_cast<double>(time) / length : -1);
+}
+
+void TMainForm::PlayAgain(corvane::libvlc_time_t From) {
+    // An ended player plays again only once stopped.
+    EntryPoints.libvlc_media_player_stop(FPlayer);
+    FEnded = false;
+    FTime.clear();
+    EntryPoints.libvlc_media_player_play(FPlayer);
+    const corvane::libvlc_time_t length = MediaLength();
+    if (length <= 0) return ShowText("Playing");
+    const corvane::libvlc_time_t time =
+        From > 0 ? std::max<corvane::libvlc_time_t>(length - From, 0) : 0;
+    if (time > 0) EntryPoints.libvlc_media_player_set_time(FPlayer, time);
+    ShowText(TimeAndLength(time, length), static_cast<double>(time) / length);
+}
+
+corvane::libvlc_time_t TMainForm::MediaLength() {
+    // The media keeps the length that its last playing found.
+    corvane::libvlc_media_t* const media = EntryPoints.libvlc_media_player_get_media(FPlayer);
+    if (media == nullptr) return -1;
+    const corvane::libvlc_time_t length = EntryPoints.libvlc_media_get_duration(media);
+    EntryPoints.libvlc_media_release(media);
+    return length;
+}
+
+void TMainForm::ShowEnd() {
+    FEnded = true;
+    // The picture is gone: the background says where playing ended.
+    const corvane::libvlc_time_t length = MediaLength();
+    if (length <= 0) return;
+    FTime = TimeAndLength(length, length);
+    ShowText(FTime, 1);
 }
 
 void TMainForm::ChangeVolume(int Percent) {
     const int volume = EntryPoints.libvlc_audio_get_volume(FPlayer);
     if (volume < 0) return;  // no audio output
     const int next = std::clamp(volume + Percent, 0, MaxVolumePercent);
-    if (EntryPoints.libvlc_audio_set_volume(FPlayer, next) == 0)
-        ShowOnVideo("Volume " + std::to_string(next) + " %");
+    if (EntryPoints.libvlc_audio_set_volume(FPlayer, next) != 0) return;
+    // The volume is kept while muted: say so, as it is not heard.
+    const bool muted = EntryPoints.libvlc_audio_get_mute(FPlayer) == 1;
+    ShowText("Volume " + std::to_string(next) + " %" + (muted ? " (muted)" : ""));
 }
 
 void TMainForm::ToggleMute() {
     const int muted = EntryPoints.libvlc_audio_get_mute(FPlayer);
     if (muted < 0) return;  // no audio output
     EntryPoints.libvlc_audio_set_mute(FPlayer, muted == 0 ? 1 : 0);
-    ShowOnVideo(muted == 0 ? "Muted" : "Sound on");
+    ShowText(muted == 0 ? "Muted" : "Sound on");
 }
 
-void TMainForm::ShowOnVideo(const std::string& Text) {
+void TMainForm::ChangeSpeed(float Rate) {
+    const float rate = std::clamp(Rate, MinSpeed, MaxSpeed);
+    if (EntryPoints.libvlc_media_player_set_rate(FPlayer, rate) != 0) return;
+    FRate = rate;
+    ShowText(SpeedText(rate));
+}
+
+void TMainForm::NextAudioTrack() {
+    const std::vector<Track> tracks =
+        Tracks(EntryPoints.libvlc_audio_get_track_description(FPlayer));
+    if (tracks.empty()) return;
+    const int current = EntryPoints.libvlc_audio_get_track(FPlayer);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+        if (tracks[i].id == current) next = (i + 1) % tracks.size();
+    if (EntryPoints.libvlc_audio_set_track(FPlayer, tracks[next].id) == 0)
+        ShowText(TrackText("Audio", next, tracks));
+}
+
+void TMainForm::NextSubtitles() {
+    const std::vector<Track> tracks = Tracks(EntryPoints.libvlc_video_get_spu_description(FPlayer));
+    if (tracks.empty()) return;
+    // In turn: each track, then none, then the first again.
+    const int current = EntryPoints.libvlc_video_get_spu(FPlayer);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+        if (tracks[i].id == current) next = i + 1;
+    const bool off = next == tracks.size();
+    if (EntryPoints.libvlc_video_set_spu(FPlayer, off ? -1 : tracks[next].id) == 0)
+        ShowText(off ? "Subtitles off" : TrackText("Subtitles", next, tracks));
+}
+
+void TMainForm::ShowTime() {
+    std::string text;
+    double position = -1;
+    if (ReadTime(text, position)) ShowText(text, position);
+}
+
+bool TMainForm::ReadTime(std::string& Text, double& Position) {
+    const corvane::libvlc_time_t time = EntryPoints.libvlc_media_player_get_time(FPlayer);
+    if (time < 0) return false;  // no time yet
+    const corvane::libvlc_time_t length = EntryPoints.libvlc_media_player_get_length(FPlayer);
+    Text = TimeAndLength(time, length);
+    Position = length > 0 ? std::min(static_cast<double>(time) / length, 1.0) : -1;
+    return true;
+}
+
+void TMainForm::ShowText(const std::string& Text, double Position) {
+    FNote = Text;
+    FNotePosition = Position;
+    FNoteTicks = TextTicks;
+    UpdateBackground();
     if (!EngineHas("libvlc_video_set_marquee_string") || !EngineHas("libvlc_video_set_marquee_int"))
         return;
+    // The engine draws the text in the picture's pixels: as high as the
+    // shell's on the window, the picture's height to the window's.
+    const int window = std::max(Host.ClientHeight(), 1);
+    int pixels = std::max(window / TextShareOfHeight, MinTextPixels);
+    unsigned width = 0, height = 0;
+    if (EngineHas("libvlc_video_get_size") &&
+        EntryPoints.libvlc_video_get_size(FPlayer, 0, &width, &height) == 0 && height > 0)
+        pixels = static_cast<int>(static_cast<long long>(pixels) * height / window);
+    const std::string text = Position >= 0 ? Text + "\n" + PositionBar(Position) : Text;
     // The text first: the engine's marquee takes it on being enabled.
     EntryPoints.libvlc_video_set_marquee_string(FPlayer, corvane::libvlc_marquee_Text,
-                                                Text.c_str());
+                                                text.c_str());
+    EntryPoints.libvlc_video_set_marquee_int(FPlayer, corvane::libvlc_marquee_Size,
+                                             std::max(pixels, 1));
     EntryPoints.libvlc_video_set_marquee_int(FPlayer, corvane::libvlc_marquee_Position,
                                              TextPositionTopLeft);
     EntryPoints.libvlc_video_set_marquee_int(FPlayer, corvane::libvlc_marquee_Timeout,
@@ -180,21 +441,39 @@ void TMainForm::ShowOnVideo(const std::string& Text) {
     EntryPoints.libvlc_video_set_marquee_int(FPlayer, corvane::libvlc_marquee_Enable, 1);
 }
 
-void TMainForm::OpenFile(const std::u16string& FileName) {
-    if (FEngine != nullptr) PlayFile(FileName);
+void TMainForm::OpenFile(const std::u16string& FileName) { OpenFiles({FileName}); }
+
+void TMainForm::OpenFiles(const std::vector<std::u16string>& FileNames) {
+    if (FEngine == nullptr || FileNames.empty()) return;
+    FQueue = FileNames;
+    FQueueIndex = 0;
+    PlayFile(FQueue.front());
+}
+
+void TMainForm::PlayQueued(std::size_t Index) {
+    FQueueIndex = Index;
+    PlayFile(FQueue[Index]);
+    if (FPlayer != nullptr)
+        ShowText(std::to_string(Index + 1) + "/" + std::to_string(FQueue.size()) + ": " + FTitle);
 }
 
 void TMainForm::EngineEvent(const corvane::libvlc_event_t* Event, void* Form) {
     // Never call the engine back from here, nor touch the window: hand over.
     auto* form = static_cast<TMainForm*>(Form);
-    form->Host.PostPlayerEvent({Event->type, form->FPlayerGeneration.load()});
+    PlayerEvent event{Event->type, form->FPlayerGeneration.load()};
+    if (Event->type == corvane::libvlc_MediaPlayerESAdded)
+        event.stream = Event->u.media_player_es_changed.i_type;
+    form->Host.PostPlayerEvent(event);
 }
 
 void TMainForm::PlayerEventArrived(void*, const PlayerEvent& Event) {
     // Queued by a player that has gone since.
     if (Event.generation != FPlayerGeneration.load()) return;
     switch (Event.type) {
-        case corvane::libvlc_MediaPlayerESAdded: FStreamAdded = true; break;
+        case corvane::libvlc_MediaPlayerESAdded:
+            FStreamAdded = true;
+            if (Event.stream == corvane::libvlc_track_video) FVideo = true;
+            break;
         case corvane::libvlc_MediaPlayerEncounteredError:
             Host.ClearClientArea();
             ReportUnplayable("the engine could not open or read it");
@@ -203,11 +482,57 @@ void TMainForm::PlayerEventArrived(void*, const PlayerEvent& Event) {
             Host.ClearClientArea();
             // An engine that finds no stream in a file plays it to its end
             // at once, without a word.
-            if (FStreamsWatched && !FStreamAdded)
+            if (FStreamsWatched && !FStreamAdded) {
                 ReportUnplayable("the file is not a media file the engine can read");
+                break;
+            }
+            if (FQueueIndex + 1 < FQueue.size()) PlayQueued(FQueueIndex + 1);
+            else ShowEnd();
             break;
         default: break;
     }
+}
+
+void TMainForm::FormTimer(void*) {
+    if (FNoteTicks > 0 && --FNoteTicks == 0) {
+        FNote.clear();
+        FNotePosition = -1;
+    }
+    // Only for a file without pictures: the background is all there is. A
+    // file's tags are read after its streams are added, and a stream's
+    // title changes as it goes.
+    if (FPlayer != nullptr && FStreamAdded && !FVideo && !FEnded) {
+        double position = -1;
+        ReadTime(FTime, position);
+        ReadTitle();
+    }
+    UpdateBackground();
+}
+
+void TMainForm::ReadTitle() {
+    // The engine's title is the file's tag, or else its name.
+    if (!EngineHas("libvlc_free")) return;
+    corvane::libvlc_media_t* const media = EntryPoints.libvlc_media_player_get_media(FPlayer);
+    if (media == nullptr) return;
+    char* const title = EntryPoints.libvlc_media_get_meta(media, corvane::libvlc_meta_Title);
+    if (title != nullptr && *title != '\0') FTitle = title;
+    EntryPoints.libvlc_free(title);
+    EntryPoints.libvlc_media_release(media);
+}
+
+void TMainForm::UpdateBackground() {
+    BackgroundText text;
+    if (FPlayer != nullptr) {
+        text.title = Wide(FTitle);
+        text.time = Wide(FTime);
+    } else if (FEngine != nullptr) {
+        text.title = Wide(IdleHint);
+    }
+    text.note = Wide(FNote);
+    text.position = FNotePosition;
+    if (text == FBackground) return;
+    FBackground = text;
+    Host.ShowBackground(text);
 }
 
 void TMainForm::ReportUnplayable(const char* Reason) {
@@ -244,11 +569,17 @@ void TMainForm::PlayFile(const std::u16string& FileName) {
     // Events of the players before are dropped from now on.
     ++FPlayerGeneration;
     FFileName = FileName;
-    FStreamsWatched = FStreamAdded = FReported = false;
+    FStreamsWatched = FStreamAdded = FReported = FVideo = FEnded = false;
+    FRate = 1;
+    FTitle = Utf8(FileNameOf(FileName));
+    FTime.clear();
     std::string path;
     corvane::WideToUtf8(FileName, path);
     corvane::libvlc_media_t* const media = EntryPoints.libvlc_media_new_path(FEngine, path.c_str());
-    if (media == nullptr) return;
+    if (media == nullptr) {
+        UpdateBackground();
+        return;
+    }
     FPlayer = EntryPoints.libvlc_media_player_new_from_media(media);
     if (FPlayer != nullptr) {
         EntryPoints.libvlc_video_set_key_input(FPlayer, 1);
@@ -259,6 +590,7 @@ void TMainForm::PlayFile(const std::u16string& FileName) {
     }
     // The player keeps its own reference; ours goes either way.
     EntryPoints.libvlc_media_release(media);
+    UpdateBackground();
 }
 
 void TMainForm::WatchPlayer() {

@@ -56,7 +56,7 @@ QByteArray ArgumentBytes(const QString& argument, int argc, const char* const* a
 
 }  // namespace
 
-QString FileFromCommandLine(int argc, const char* const* argv) {
+QStringList FilesFromCommandLine(int argc, const char* const* argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(Description);
     // Not addHelpOption(): its --help-all offers Qt's own options, which this
@@ -64,7 +64,8 @@ QString FileFromCommandLine(int argc, const char* const* argv) {
     const QCommandLineOption help({"h", "help"}, "Displays help on commandline options.");
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument("file", "The media file to play.", "[file]");
+    parser.addPositionalArgument("files", "The media files to play, one after the other.",
+                                 "[file...]");
 
     // -dash.mp4 is one unknown option, not seven single-letter ones.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -73,12 +74,13 @@ QString FileFromCommandLine(int argc, const char* const* argv) {
     if (!parser.parse(arguments)) Refuse(ParseError(parser, arguments));
     if (parser.isSet(help)) parser.showHelp(0);
     if (parser.isSet(version)) parser.showVersion();
-    const QStringList files = parser.positionalArguments();
-    if (files.size() == 1 && files.front().isEmpty()) Refuse("no file name given");
-    if (files.size() > 1)
-        Refuse(QString("one file at a time, not %1: %2").arg(files.size()).arg(files.join(' ')));
-    if (files.isEmpty()) return {};
-    // The full path, as the open dialog gives it, made from the argument's
-    // own bytes: Qt's text of a name that is not UTF-8 has lost some.
-    return PathReaching(ArgumentBytes(files.front(), argc, argv));
+    QStringList paths;
+    for (const QString& file : parser.positionalArguments()) {
+        if (file.isEmpty()) Refuse("no file name given");
+        // The full path, as the open dialog gives it, made from the
+        // argument's own bytes: Qt's text of a name that is not UTF-8 has
+        // lost some.
+        paths << PathReaching(ArgumentBytes(file, argc, argv));
+    }
+    return paths;
 }

@@ -13,13 +13,17 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmapCache>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -30,6 +34,12 @@ namespace {
 
 // How long after the end of a clip the engine may still show its last picture.
 constexpr int LatePictureMilliseconds = 500;
+
+// The background's texts: a share of the client area's height, never so
+// small they cannot be read; the title larger.
+constexpr int TextShareOfHeight = 16;
+constexpr int MinTextPixels = 12;
+constexpr double TitleScale = 1.3;
 
 // The frame's size, which the set-up gave the client area until the frame
 // is known.
@@ -54,6 +64,14 @@ std::optional<FormKey> FormKeyOf(int key) {
         case Qt::Key_F: return FormKey::F;
         case Qt::Key_F11: return FormKey::F11;
         case Qt::Key_Escape: return FormKey::Escape;
+        case Qt::Key_T: return FormKey::T;
+        case Qt::Key_B: return FormKey::B;
+        case Qt::Key_V: return FormKey::V;
+        case Qt::Key_N: return FormKey::N;
+        case Qt::Key_P: return FormKey::P;
+        case Qt::Key_BracketLeft: return FormKey::BracketLeft;
+        case Qt::Key_BracketRight: return FormKey::BracketRight;
+        case Qt::Key_Equal: return FormKey::Equal;
         default: return std::nullopt;
     }
 }
@@ -62,7 +80,12 @@ std::optional<FormKey> FormKeyOf(int key) {
 
 QtMainForm::QtMainForm() {
     SetUpMainWindow(*this, ui);
-    ui.ClientArea->installEventFilter(this);  // its double clicks
+    ui.ClientArea->installEventFilter(this);  // its double clicks and its background
+    ui.ClientArea->setAccessibleName("Video");
+
+    auto* const timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] { form.FormTimer(this); });
+    timer->start(TMainForm::TimerMilliseconds);
 
     connect(ui.MenuFileOpen, &QAction::triggered, this, [this] {
         form.MenuFileOpenClick(this);
@@ -103,6 +126,12 @@ bool QtMainForm::eventFilter(QObject* watched, QEvent* event) {
         form.ClientAreaDblClick(this);
         return true;
     }
+    if (watched == ui.ClientArea && event->type() == QEvent::Paint) {
+        // The area's own background first, then the texts on it.
+        QMainWindow::eventFilter(watched, event);
+        PaintBackground();
+        return true;
+    }
     if (!outerSizeSet && watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
         outerSizeSet = true;
@@ -113,9 +142,11 @@ bool QtMainForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void QtMainForm::OpenFileLater(const QString& path) {
+void QtMainForm::OpenFilesLater(const QStringList& paths) {
+    std::vector<std::u16string> files;
+    for (const QString& path : paths) files.push_back(path.toStdU16String());
     QMetaObject::invokeMethod(
-        this, [this, file = path.toStdU16String()] { form.OpenFile(file); }, Qt::QueuedConnection);
+        this, [this, files] { form.OpenFiles(files); }, Qt::QueuedConnection);
 }
 
 void QtMainForm::dragEnterEvent(QDragEnterEvent* event) {
@@ -137,6 +168,10 @@ void QtMainForm::keyPressEvent(QKeyEvent* event) {
         event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (!key || other != Qt::NoModifier) return QMainWindow::keyPressEvent(event);
     form.FormKeyDown(this, *key, event->modifiers().testFlag(Qt::ShiftModifier));
+}
+
+void QtMainForm::wheelEvent(QWheelEvent* event) {
+    form.ClientAreaMouseWheel(this, event->angleDelta().y());
 }
 
 corvane::NativeWindow QtMainForm::ClientWindow() {
@@ -174,6 +209,58 @@ void QtMainForm::ClearClientArea() {
     // this repaint, on a busy machine: paint over that one too.
     QTimer::singleShot(LatePictureMilliseconds, ui.ClientArea,
                        [this] { ui.ClientArea->repaint(); });
+}
+
+void QtMainForm::ShowBackground(const BackgroundText& text) {
+    background = text;
+    // What a screen reader says of the video area.
+    QStringList said;
+    for (const std::u16string* part : {&text.title, &text.time, &text.note})
+        if (!part->empty()) said << QString::fromStdU16String(*part);
+    ui.ClientArea->setAccessibleDescription(said.join(", "));
+    ui.ClientArea->update();
+}
+
+int QtMainForm::ClientHeight() { return ui.ClientArea->height(); }
+
+void QtMainForm::PaintBackground() {
+    QPainter painter(ui.ClientArea);
+    const QRect area = ui.ClientArea->rect();
+    const int pixels = std::max(area.height() / TextShareOfHeight, MinTextPixels);
+    const int margin = pixels / 2;
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+
+    // The title and the time in the middle, each on a line of its own,
+    // the middle itself left as the background.
+    const int gap = std::max(pixels / 4, 1);
+    font.setPixelSize(static_cast<int>(pixels * TitleScale));
+    painter.setFont(font);
+    const QRect inner = area.adjusted(margin, margin, -margin, -margin);
+    const QString title = QFontMetrics(font).elidedText(QString::fromStdU16String(background.title),
+                                                        Qt::ElideMiddle, inner.width());
+    const int titleHeight = QFontMetrics(font).height();
+    painter.drawText(
+        QRect(inner.left(), area.center().y() - gap - titleHeight, inner.width(), titleHeight),
+        Qt::AlignCenter, title);
+    font.setPixelSize(pixels);
+    painter.setFont(font);
+    const int lineHeight = QFontMetrics(font).height();
+    painter.drawText(QRect(inner.left(), area.center().y() + gap, inner.width(), lineHeight),
+                     Qt::AlignCenter, QString::fromStdU16String(background.time));
+
+    // The note at the top left, the position bar under it.
+    painter.drawText(QRect(inner.left(), inner.top(), inner.width(), lineHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdU16String(background.note));
+    if (background.position >= 0) {
+        const QRect bar(inner.left(), inner.top() + lineHeight + margin / 2, inner.width() / 2,
+                        std::max(pixels / 3, 3));
+        painter.drawRect(bar.adjusted(0, 0, -1, -1));
+        painter.fillRect(
+            QRect(bar.topLeft(),
+                  QSize(static_cast<int>(bar.width() * background.position), bar.height())),
+            Qt::white);
+    }
 }
 
 bool QtMainForm::FullScreenShown() { return isFullScreen(); }

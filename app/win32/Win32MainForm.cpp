@@ -6,6 +6,7 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,16 @@ constexpr DWORD FileNameCapacity = 32768;
 // its type in wParam, the generation of the player that sent it in lParam.
 constexpr UINT WM_OPEN_FILE_LATER = WM_APP + 1;
 constexpr UINT WM_PLAYER_EVENT = WM_APP + 2;
+// With WM_PLAYER_EVENT, the kind of stream added (libvlc_track_type_t, one
+// up so that "unknown" is 0) in the bits above the event's type.
+constexpr int StreamShift = 16;
+constexpr UINT_PTR FormTimerId = 1;
+
+// The background's texts: a share of the client area's height, never so
+// small they cannot be read; the title larger.
+constexpr int TextShareOfHeight = 16;
+constexpr int MinTextPixels = 12;
+constexpr int TitlePercent = 130;
 
 // The files of a WM_DROPFILES, in their order; the drop is finished.
 std::vector<std::u16string> DroppedFiles(HDROP drop) {
@@ -46,6 +57,14 @@ std::optional<FormKey> FormKeyOf(WPARAM key) {
         case 'F': return FormKey::F;
         case VK_F11: return FormKey::F11;
         case VK_ESCAPE: return FormKey::Escape;
+        case 'T': return FormKey::T;
+        case 'B': return FormKey::B;
+        case 'V': return FormKey::V;
+        case 'N': return FormKey::N;
+        case 'P': return FormKey::P;
+        case VK_OEM_4: return FormKey::BracketLeft;
+        case VK_OEM_6: return FormKey::BracketRight;
+        case VK_OEM_PLUS: return FormKey::Equal;  // the key of = and +
         default: return std::nullopt;
     }
 }
@@ -74,6 +93,7 @@ Win32MainForm::Win32MainForm(HINSTANCE instance) {
                     LoadMenuW(instance, MAKEINTRESOURCEW(ID_MAIN_MENU)), instance, this);
     if (window_ == nullptr) return;
     DragAcceptFiles(window_, TRUE);
+    SetTimer(window_, FormTimerId, TMainForm::TimerMilliseconds, nullptr);
     form.FormCreate(this);
 }
 
@@ -91,8 +111,8 @@ void Win32MainForm::Show(int showCommand) {
     UpdateWindow(window_);
 }
 
-void Win32MainForm::OpenFileLater(std::u16string path) {
-    fileLater_ = std::move(path);
+void Win32MainForm::OpenFilesLater(std::vector<std::u16string> paths) {
+    filesLater_ = std::move(paths);
     PostMessageW(window_, WM_OPEN_FILE_LATER, 0, 0);
 }
 
@@ -129,13 +149,30 @@ LRESULT Win32MainForm::Handle(HWND window, UINT message, WPARAM wParam, LPARAM l
             return 0;
         }
         case WM_LBUTTONDBLCLK: form.ClientAreaDblClick(this); return 0;
+        case WM_MOUSEWHEEL:
+            form.ClientAreaMouseWheel(this, GET_WHEEL_DELTA_WPARAM(wParam));
+            return 0;
+        case WM_TIMER:
+            if (wParam != FormTimerId) break;
+            form.FormTimer(this);
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            const HDC dc = BeginPaint(window, &paint);
+            PaintBackground(dc);
+            EndPaint(window, &paint);
+            return 0;
+        }
         case WM_DROPFILES:
             form.FormDropFiles(this, DroppedFiles(reinterpret_cast<HDROP>(wParam)));
             return 0;
-        case WM_OPEN_FILE_LATER: form.OpenFile(fileLater_); return 0;
+        case WM_OPEN_FILE_LATER: form.OpenFiles(filesLater_); return 0;
         case WM_PLAYER_EVENT:
-            form.PlayerEventArrived(this, {static_cast<corvane::libvlc_event_type_t>(wParam),
-                                           static_cast<std::uint32_t>(lParam)});
+            form.PlayerEventArrived(this,
+                                    {static_cast<corvane::libvlc_event_type_t>(wParam & 0xFFFF),
+                                     static_cast<std::uint32_t>(lParam),
+                                     static_cast<corvane::libvlc_track_type_t>(
+                                         static_cast<int>(wParam >> StreamShift) - 1)});
             return 0;
         case WM_CLOSE:
             // The main window: closing it ends the message loop. The window
@@ -179,11 +216,64 @@ void Win32MainForm::Close() { SendMessageW(window_, WM_CLOSE, 0, 0); }
 
 void Win32MainForm::PostPlayerEvent(const PlayerEvent& event) {
     // From one of the engine's threads: queued for the window's.
-    PostMessageW(window_, WM_PLAYER_EVENT, static_cast<WPARAM>(event.type),
+    const auto stream = static_cast<WPARAM>(event.stream + 1);
+    PostMessageW(window_, WM_PLAYER_EVENT, static_cast<WPARAM>(event.type) | stream << StreamShift,
                  static_cast<LPARAM>(event.generation));
 }
 
 void Win32MainForm::ClearClientArea() { InvalidateRect(window_, nullptr, TRUE); }
+
+void Win32MainForm::ShowBackground(const BackgroundText& text) {
+    background_ = text;
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+int Win32MainForm::ClientHeight() {
+    RECT client = {};
+    GetClientRect(window_, &client);
+    return client.bottom - client.top;
+}
+
+void Win32MainForm::PaintBackground(HDC dc) {
+    RECT area = {};
+    GetClientRect(window_, &area);
+    const int pixels = std::max<int>((area.bottom - area.top) / TextShareOfHeight, MinTextPixels);
+    const int margin = pixels / 2, gap = std::max(pixels / 4, 1);
+    const int middle = (area.top + area.bottom) / 2;
+    const int left = area.left + margin, right = area.right - margin;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    const auto draw = [&](const std::u16string& text, int height, RECT box, UINT format) {
+        const HFONT font = CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                       CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Segoe UI");
+        const HGDIOBJ before = SelectObject(dc, font);
+        DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.c_str()), -1, &box,
+                  format | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        SelectObject(dc, before);
+        DeleteObject(font);
+    };
+    // The title and the time in the middle, each on a line of its own, the
+    // middle itself left as the background.
+    const int titlePixels = pixels * TitlePercent / 100;
+    draw(background_.title, titlePixels,
+         {left, middle - gap - titlePixels * 3 / 2, right, middle - gap}, DT_CENTER | DT_BOTTOM);
+    draw(background_.time, pixels, {left, middle + gap, right, middle + gap + pixels * 3 / 2},
+         DT_CENTER | DT_TOP);
+    // The note at the top left, the position bar under it.
+    const int noteBottom = area.top + margin + pixels * 3 / 2;
+    draw(background_.note, pixels, {left, area.top + margin, right, noteBottom},
+         DT_LEFT | DT_VCENTER);
+    if (background_.position < 0) return;
+    const int barWidth = (right - left) / 2;
+    const int barTop = noteBottom + margin / 2;
+    const RECT bar = {left, barTop, left + barWidth, barTop + std::max(pixels / 3, 3)};
+    const HBRUSH ink = GetSysColorBrush(COLOR_WINDOWTEXT);
+    FrameRect(dc, &bar, ink);
+    RECT filled = bar;
+    filled.right = bar.left + static_cast<LONG>(barWidth * background_.position);
+    FillRect(dc, &filled, ink);
+}
 
 bool Win32MainForm::FullScreenShown() { return fullScreen_; }
 

@@ -227,12 +227,12 @@ case $scenario in
     wait_for 30 "the main window never got the focus back" focus_titled "$window_caption"
     : >"$log"
     xdotool key space Right Up m
-    marquee=(libvlc_video_set_marquee_string libvlc_video_set_marquee_int
-      libvlc_video_set_marquee_int libvlc_video_set_marquee_int)
-    muted() { [ "$(grep -c marquee "$log")" = 8 ]; }
+    marquee=(libvlc_video_get_size libvlc_video_set_marquee_string libvlc_video_set_marquee_int
+      libvlc_video_set_marquee_int libvlc_video_set_marquee_int libvlc_video_set_marquee_int)
+    muted() { [ "$(grep -c marquee "$log")" = 10 ]; }
     wait_for 10 "no text on the video after M" muted
     expect_log libvlc_media_player_can_pause libvlc_media_player_is_seekable \
-      libvlc_audio_get_volume libvlc_audio_set_volume "${marquee[@]}" \
+      libvlc_audio_get_volume libvlc_audio_set_volume libvlc_audio_get_mute "${marquee[@]}" \
       libvlc_audio_get_mute libvlc_audio_set_mute "${marquee[@]}"
 
     full_screen() {
