@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 using corvane::EntryPoints;
 
@@ -184,6 +186,20 @@ std::string FileUri(const std::u16string& path) {
     return uri;
 }
 
+// A FIFO, a device or a socket: the engine would wait on it for ever, or
+// read without end, and never say a word. A name that names nothing goes to
+// the engine, which says it cannot open it.
+bool IsSpecialFile(const std::u16string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return !error &&
+           (std::filesystem::is_fifo(status) || std::filesystem::is_character_file(status) ||
+            std::filesystem::is_block_file(status) || std::filesystem::is_socket(status));
+}
+
+// How long the engine may read a file without finding a stream in it.
+constexpr int NoStreamTicks = 10'000 / TMainForm::TimerMilliseconds;
+
 // The engine's own function is in the slot. An older engine's stand-in
 // would show its box, which a key press never should.
 bool EngineHas(const char* name) {
@@ -255,6 +271,7 @@ void TMainForm::FormKeyDown(void*, FormKey Key, bool Shift) {
         case FormKey::M: ToggleMute(); break;
         case FormKey::T: ShowTime(); break;
         case FormKey::B: NextAudioTrack(); break;
+        case FormKey::S: SavePicture(); break;
         case FormKey::V: NextSubtitles(); break;
         case FormKey::N:
             if (FQueueIndex + 1 < FQueue.size()) PlayQueued(FQueueIndex + 1);
@@ -371,6 +388,26 @@ void TMainForm::ChangeSpeed(float Rate) {
     if (EntryPoints.libvlc_media_player_set_rate(FPlayer, rate) != 0) return;
     FRate = rate;
     ShowText(SpeedText(rate));
+}
+
+void TMainForm::SavePicture() {
+    if (!FVideo) return;  // no picture to save
+    const std::u16string folder = Host.PicturesFolder();
+    if (folder.empty()) return;
+    // Named after the file and the moment: "clip 01-05.png".
+    std::u16string name = FileNameOf(FFileName);
+    const std::size_t dot = name.find_last_of(u'.');
+    if (dot != std::u16string::npos && dot > 0) name.resize(dot);
+    std::string time = TimeText(
+        std::max<corvane::libvlc_time_t>(EntryPoints.libvlc_media_player_get_time(FPlayer), 0),
+        false);
+    std::replace(time.begin(), time.end(), ':', '-');  // no ':' in Windows' names
+    const std::u16string file = name + u" " + Wide(time) + u".png";
+    const std::u16string path = folder + PathSeparators[0] + file;
+    // The engine writes the picture at its own size, in the format of the name.
+    if (EntryPoints.libvlc_video_take_snapshot(FPlayer, 0, Utf8(path).c_str(), 0, 0) == 0)
+        ShowText("Saved " + Utf8(file));
+    else ShowText("The picture could not be saved");
 }
 
 void TMainForm::NextAudioTrack() {
@@ -494,6 +531,14 @@ void TMainForm::PlayerEventArrived(void*, const PlayerEvent& Event) {
 }
 
 void TMainForm::FormTimer(void*) {
+    // A file in which the engine finds no stream for long (a huge file of
+    // zeros) is not one it can play: said, and the engine stopped.
+    if (FPlayer != nullptr && FStreamsWatched && !FStreamAdded && !FReported &&
+        ++FOpeningTicks >= NoStreamTicks) {
+        ReportUnplayable("the file is not a media file the engine can read");
+        StopPlayer();
+        Host.ClearClientArea();
+    }
     if (FNoteTicks > 0 && --FNoteTicks == 0) {
         FNote.clear();
         FNotePosition = -1;
@@ -565,12 +610,18 @@ void TMainForm::InitEngine() {
 }
 
 void TMainForm::PlayFile(const std::u16string& FileName) {
+    if (IsSpecialFile(FileName)) {
+        Host.ShowErrorDialog("Cannot play " + DisplayName(FileName) +
+                             ": it is not a regular file.");
+        return;
+    }
     StopPlayer();
     // Events of the players before are dropped from now on.
     ++FPlayerGeneration;
     FFileName = FileName;
     FStreamsWatched = FStreamAdded = FReported = FVideo = FEnded = false;
     FRate = 1;
+    FOpeningTicks = 0;
     FTitle = Utf8(FileNameOf(FileName));
     FTime.clear();
     std::string path;

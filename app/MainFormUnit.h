@@ -58,6 +58,9 @@ public:
     virtual void ShowBackground(const BackgroundText& text) = 0;
     // The client area's height in pixels.
     virtual int ClientHeight() = 0;
+    // The user's folder of pictures, made if it was not there; empty when
+    // there is none.
+    virtual std::u16string PicturesFolder() = 0;
     // Whether the window's video fills the screen.
     virtual bool FullScreenShown() = 0;
     // The window's video fills the screen: no frame, no menu, above the
@@ -83,6 +86,7 @@ enum class FormKey {
     V,             // the next subtitle track, or none
     N,             // the next file of several
     P,             // the file before
+    S,             // the picture as a PNG file in the user's pictures
     BracketLeft,   // slower by 0.25x
     BracketRight,  // faster by 0.25x
     Equal,         // normal speed
@@ -145,6 +149,7 @@ private:
     void ToggleMute();
     void ChangeSpeed(float Rate);
     void ShowTime();
+    void SavePicture();
     void NextAudioTrack();
     void NextSubtitles();
     void AddSubtitles(const std::u16string& FileName);
@@ -177,6 +182,7 @@ private:
     bool FReported = false;  // the file's error dialog has been shown
     bool FVideo = false;     // a video stream was added: the engine draws pictures
     bool FEnded = false;     // the file has played to its end
+    int FOpeningTicks = 0;   // timer ticks while no stream has been added
     float FRate = 1;         // the player's speed
 
     // What the background shows; UTF-8.

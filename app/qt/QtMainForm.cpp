@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -66,6 +68,7 @@ std::optional<FormKey> FormKeyOf(int key) {
         case Qt::Key_Escape: return FormKey::Escape;
         case Qt::Key_T: return FormKey::T;
         case Qt::Key_B: return FormKey::B;
+        case Qt::Key_S: return FormKey::S;
         case Qt::Key_V: return FormKey::V;
         case Qt::Key_N: return FormKey::N;
         case Qt::Key_P: return FormKey::P;
@@ -222,6 +225,13 @@ void QtMainForm::ShowBackground(const BackgroundText& text) {
 }
 
 int QtMainForm::ClientHeight() { return ui.ClientArea->height(); }
+
+std::u16string QtMainForm::PicturesFolder() {
+    // XDG_PICTURES_DIR of the user's user-dirs.dirs, or ~/Pictures.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    return folder.toStdU16String();
+}
 
 void QtMainForm::PaintBackground() {
     QPainter painter(ui.ClientArea);

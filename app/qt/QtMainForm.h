@@ -41,6 +41,7 @@ private:
     void ClearClientArea() override;
     void ShowBackground(const BackgroundText& text) override;
     int ClientHeight() override;
+    std::u16string PicturesFolder() override;
     bool FullScreenShown() override;
     void SetFullScreen(bool on) override;
 

@@ -4,7 +4,9 @@
 #include "WindowDescription.h"
 
 #include <commdlg.h>
+#include <knownfolders.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <optional>
@@ -59,6 +61,7 @@ std::optional<FormKey> FormKeyOf(WPARAM key) {
         case VK_ESCAPE: return FormKey::Escape;
         case 'T': return FormKey::T;
         case 'B': return FormKey::B;
+        case 'S': return FormKey::S;
         case 'V': return FormKey::V;
         case 'N': return FormKey::N;
         case 'P': return FormKey::P;
@@ -232,6 +235,15 @@ int Win32MainForm::ClientHeight() {
     RECT client = {};
     GetClientRect(window_, &client);
     return client.bottom - client.top;
+}
+
+std::u16string Win32MainForm::PicturesFolder() {
+    PWSTR folder = nullptr;
+    std::u16string path;
+    if (SHGetKnownFolderPath(FOLDERID_Pictures, KF_FLAG_CREATE, nullptr, &folder) == S_OK)
+        path = reinterpret_cast<const char16_t*>(folder);
+    CoTaskMemFree(folder);
+    return path;
 }
 
 void Win32MainForm::PaintBackground(HDC dc) {

@@ -42,6 +42,7 @@ private:
     void ClearClientArea() override;
     void ShowBackground(const BackgroundText& text) override;
     int ClientHeight() override;
+    std::u16string PicturesFolder() override;
     bool FullScreenShown() override;
     // Draws the background's texts on the client area.
     void PaintBackground(HDC dc);

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +70,11 @@ using corvane::test::FakePlatform;
 
 constexpr corvane::NativeWindow ClientWindow = 90;
 constexpr const char* EnginePath = "C:\\vlc\\libvlc.dll";
+#ifdef _WIN32
+constexpr bool PathSeparatorIsSlash = false;
+#else
+constexpr bool PathSeparatorIsSlash = true;
+#endif
 
 // --- the fake engine ---------------------------------------------------------------
 
@@ -311,6 +321,10 @@ int AddSlave(libvlc_media_player_t* player, corvane::libvlc_media_slave_type_t t
         " " + std::to_string(select));
     return 0;
 }
+int Snapshot(libvlc_media_player_t* player, unsigned, const char* path, unsigned, unsigned) {
+    Log("libvlc_video_take_snapshot " + Name(player) + " " + path);
+    return 0;
+}
 const char* ErrorMessage() {
     Log("libvlc_errmsg");
     return script.errorMessage;
@@ -356,6 +370,7 @@ void ExportRecorders(FakePlatform::Module& engine) {
     engine.exports["libvlc_media_get_duration"] = Export(&GetDuration);
     engine.exports["libvlc_media_get_meta"] = Export(&GetMeta);
     engine.exports["libvlc_free"] = Export(&Free);
+    engine.exports["libvlc_video_take_snapshot"] = Export(&Snapshot);
     engine.exports["libvlc_audio_get_track_description"] = Export(&AudioTracks);
     engine.exports["libvlc_video_get_spu_description"] = Export(&SubtitleTracks);
     engine.exports["libvlc_track_description_list_release"] = Export(&ListRelease);
@@ -388,6 +403,7 @@ public:
         posted.push_back(event);
     }
     void ClearClientArea() override { Log("ClearClientArea"); }
+    std::u16string PicturesFolder() override { return u"/home/u/Pictures"; }
     // Not logged: what the background shows is looked at on its own.
     void ShowBackground(const BackgroundText& text) override {
         background = text;
@@ -1568,6 +1584,76 @@ TEST_F(MainFormTest, ASubtitleFileDroppedOnAVideoIsAddedToIt) {
     older.FormDropFiles(nullptr, {u"/clips/film.srt"});
     EXPECT_EQ(Logged(), Calls{});
     older.FormDestroy(nullptr);
+}
+
+// --- what is not a file the engine can play ----------------------------------------------
+
+#ifndef _WIN32
+// A FIFO or a device would keep the engine waiting or reading for ever: it
+// is named at once and never reaches the engine; what played goes on.
+TEST_F(MainFormTest, AFifoOrADeviceIsNotHandedToTheEngine) {
+    char directory[] = "/tmp/MainFormTest-XXXXXX";
+    ASSERT_NE(mkdtemp(directory), nullptr);
+    const std::string fifo = std::string(directory) + "/pipe.mp4";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    Create();
+    Open(u"/clip.mp4");
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        platform.calls.clear();
+        form.OpenFile(std::u16string(path.begin(), path.end()));
+        const std::string name = path.substr(path.rfind('/') + 1);
+        EXPECT_EQ(Logged(),
+                  Calls{"ShowErrorDialog Cannot play " + name + ": it is not a regular file."});
+        EXPECT_EQ(CurrentState(), State::PlayerPresent);
+    }
+    std::remove(fifo.c_str());
+    rmdir(directory);
+}
+#endif
+
+// A file in which the engine finds no stream within 10 s is named as not a
+// media file, and the engine is stopped; one with a stream plays on.
+TEST_F(MainFormTest, NoStreamWithinTenSecondsStopsTheEngine) {
+    Create();
+    Open(u"/huge.mp4");
+    platform.calls.clear();
+    for (int tick = 1; tick < 40; ++tick) form.FormTimer(nullptr);
+    EXPECT_EQ(Logged(), Calls{});
+    form.FormTimer(nullptr);
+    EXPECT_EQ(
+        Logged(),
+        (Calls{"ShowErrorDialog Cannot play huge.mp4: the file is not a media file the engine "
+               "can read.",
+               "libvlc_media_player_stop player1", "libvlc_media_player_get_state player1",
+               "libvlc_media_player_release player1", "ClearClientArea"}));
+    EXPECT_EQ(CurrentState(), State::EngineReady);
+
+    Open(u"/clip.mp4");
+    Send(2, libvlc_MediaPlayerESAdded, corvane::libvlc_track_video);
+    Deliver();
+    platform.calls.clear();
+    for (int tick = 0; tick < 80; ++tick) form.FormTimer(nullptr);
+    EXPECT_EQ(Logged(), Calls{});
+}
+
+// S saves the picture in the user's pictures, named after the file and the
+// time; without a picture there is nothing to save.
+TEST_F(MainFormTest, SSavesThePictureNamedAfterTheFileAndTheTime) {
+    Create();
+    Open(u"/clips/my clip.mp4");
+    platform.calls.clear();
+    form.FormKeyDown(nullptr, FormKey::S, false);  // no video stream yet
+    EXPECT_EQ(Logged(), Calls{});
+    Send(1, libvlc_MediaPlayerESAdded, corvane::libvlc_track_video);
+    Deliver();
+    platform.calls.clear();
+    form.FormKeyDown(nullptr, FormKey::S, false);
+    const std::string folder =
+        std::string("/home/u/Pictures") + (PathSeparatorIsSlash ? "/" : "\\");
+    EXPECT_EQ(Logged(), Join({"libvlc_media_player_get_time player1",
+                              "libvlc_video_take_snapshot player1 " + folder + "my clip 00-30.png"},
+                             Text("Saved my clip 00-30.png")));
 }
 
 }  // namespace
