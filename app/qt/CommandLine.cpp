@@ -13,17 +13,26 @@ namespace {
 constexpr int UsageError = 2;
 
 constexpr const char* Description =
-    "Plays a media file in a window.\n"
+    "Plays media files in a window, one after the other.\n"
     "\n"
     "Keys, once a file plays:\n"
-    "  Space            pause or resume\n"
-    "  Left, Right      back or forward 10 seconds\n"
+    "  Space            pause or resume; after the end, play again\n"
+    "  Left, Right      back or forward 10 seconds; after the end, Left plays\n"
+    "                   the last 10 seconds\n"
     "  Shift+Left/Right back or forward 1 minute\n"
     "  Up, Down         volume up or down 10 %, from 0 to 100 %\n"
     "  M                mute, or the sound back\n"
+    "  T                time, length and position\n"
+    "  B                the next audio track\n"
+    "  V                the next subtitle track, or none\n"
+    "  [, ]             slower or faster by 0.25x, from 0.25x to 4x\n"
+    "  =                normal speed\n"
+    "  N, P             the next or the previous file of several\n"
+    "  S                save the picture as a PNG in your pictures folder\n"
     "  F, F11           fullscreen, or back to the window\n"
     "  Esc              back from fullscreen\n"
-    "A double click on the video does as F.";
+    "A double click on the video does as F; the mouse wheel does as Up and Down.\n"
+    "A subtitle file dropped on a playing video is added to it.";
 
 [[noreturn]] void Refuse(const QString& text) {
     const QString name = QCoreApplication::applicationName();
