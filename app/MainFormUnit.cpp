@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -212,7 +213,27 @@ void TMainForm::FormCreate(void*) {
     FEngine = nullptr;
     FPlayer = nullptr;
     InitEngine();
+    ReadRememberedSound();
     UpdateBackground();
+}
+
+void TMainForm::ReadRememberedSound() {
+    // A value that is no volume (edited by hand, from another program) is
+    // left out, as if none were stored.
+    if (const std::optional<std::string> volume = Host.ReadSetting("volume")) {
+        char* end = nullptr;
+        const long percent = std::strtol(volume->c_str(), &end, 10);
+        if (!volume->empty() && *end == '\0' && percent >= 0 && percent < MaxVolumePercent)
+            FRememberedVolume = static_cast<int>(percent);
+    }
+    FRememberedMute = Host.ReadSetting("muted") == std::optional<std::string>("1");
+}
+
+void TMainForm::ApplyRememberedSound() {
+    // After the player's own calls, so that without settings a file plays
+    // with exactly those.
+    if (FRememberedVolume) EntryPoints.libvlc_audio_set_volume(FPlayer, *FRememberedVolume);
+    if (FRememberedMute) EntryPoints.libvlc_audio_set_mute(FPlayer, 1);
 }
 
 void TMainForm::FormDestroy(void*) { ReleaseEngine(); }
@@ -371,6 +392,9 @@ void TMainForm::ChangeVolume(int Percent) {
     if (volume < 0) return;  // no audio output
     const int next = std::clamp(volume + Percent, 0, MaxVolumePercent);
     if (EntryPoints.libvlc_audio_set_volume(FPlayer, next) != 0) return;
+    FRememberedVolume = next;
+    if (next == MaxVolumePercent) FRememberedVolume.reset();  // the engine's own
+    Host.WriteSetting("volume", std::to_string(next));
     // The volume is kept while muted: say so, as it is not heard.
     const bool muted = EntryPoints.libvlc_audio_get_mute(FPlayer) == 1;
     ShowText("Volume " + std::to_string(next) + " %" + (muted ? " (muted)" : ""));
@@ -380,6 +404,8 @@ void TMainForm::ToggleMute() {
     const int muted = EntryPoints.libvlc_audio_get_mute(FPlayer);
     if (muted < 0) return;  // no audio output
     EntryPoints.libvlc_audio_set_mute(FPlayer, muted == 0 ? 1 : 0);
+    FRememberedMute = muted == 0;
+    Host.WriteSetting("muted", FRememberedMute ? "1" : "0");
     ShowText(muted == 0 ? "Muted" : "Sound on");
 }
 
@@ -641,6 +667,7 @@ void TMainForm::PlayFile(const std::u16string& FileName) {
     }
     // The player keeps its own reference; ours goes either way.
     EntryPoints.libvlc_media_release(media);
+    if (FPlayer != nullptr) ApplyRememberedSound();
     UpdateBackground();
 }
 

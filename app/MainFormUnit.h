@@ -58,6 +58,10 @@ public:
     virtual void ShowBackground(const BackgroundText& text) = 0;
     // The client area's height in pixels.
     virtual int ClientHeight() = 0;
+    // The user's settings, kept between runs in the platform's own place:
+    // the value stored under the name, or nothing when none is.
+    virtual std::optional<std::string> ReadSetting(const std::string& name) = 0;
+    virtual void WriteSetting(const std::string& name, const std::string& value) = 0;
     // The user's folder of pictures, made if it was not there; empty when
     // there is none.
     virtual std::u16string PicturesFolder() = 0;
@@ -163,6 +167,9 @@ private:
     // engine knows no time.
     bool ReadTime(std::string& Text, double& Position);
     void ReadTitle();
+    // The volume and the mute that the user left, applied to a new player.
+    void ReadRememberedSound();
+    void ApplyRememberedSound();
     void UpdateBackground();
     // The engine's callback, on the engine's threads.
     static void EngineEvent(const corvane::libvlc_event_t* Event, void* Form);
@@ -192,7 +199,9 @@ private:
     double FNotePosition = -1;
     int FNoteTicks = 0;  // timer ticks until the note goes
     BackgroundText FBackground;
-    int FWheel = 0;  // what the wheel turned short of a notch
+    int FWheel = 0;                        // what the wheel turned short of a notch
+    std::optional<int> FRememberedVolume;  // in %, when not the engine's 100
+    bool FRememberedMute = false;
 
     // The files to play one after the other, and which of them plays.
     std::vector<std::u16string> FQueue;

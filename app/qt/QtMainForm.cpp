@@ -43,6 +43,10 @@ constexpr int TextShareOfHeight = 16;
 constexpr int MinTextPixels = 12;
 constexpr double TitleScale = 1.3;
 
+// A remembered window size is taken between these, in pixels a side.
+constexpr int MinRememberedSide = 100;
+constexpr int MaxRememberedSide = 16384;
+
 // The frame's size, which the set-up gave the client area until the frame
 // is known.
 constexpr QSize StoredOuterSize(window_description::Width, window_description::Height);
@@ -83,6 +87,7 @@ std::optional<FormKey> FormKeyOf(int key) {
 
 QtMainForm::QtMainForm() {
     SetUpMainWindow(*this, ui);
+    dialogDirectory = settings.Read("folder").value_or(QString());
     ui.ClientArea->installEventFilter(this);  // its double clicks and its background
     ui.ClientArea->setAccessibleName("Video");
 
@@ -119,6 +124,10 @@ void QtMainForm::closeEvent(QCloseEvent* event) {
     // is only hidden here and the message loop ends; FormDestroy stops the
     // player, and only then are the native windows destroyed.
     event->ignore();
+    // The size the user gave the window comes back at the next start; its
+    // place is the window manager's.
+    const QSize size = normalGeometry().size();
+    settings.Write("size", QString("%1x%2").arg(size.width()).arg(size.height()));
     hide();
     QCoreApplication::exit(0);  // not quit(): that would ask the windows to close again
 }
@@ -139,8 +148,9 @@ bool QtMainForm::eventFilter(QObject* watched, QEvent* event) {
         windowHandle()->isExposed()) {
         outerSizeSet = true;
         windowHandle()->removeEventFilter(this);
-        // The client area gives up the frame's share; the frame's corner stays.
-        resize(StoredOuterSize.shrunkBy(windowHandle()->frameMargins()));
+        // The size the user left; else the stored outer size, of which the
+        // client area gives up the frame's share. The frame's corner stays.
+        resize(RememberedSize().value_or(StoredOuterSize.shrunkBy(windowHandle()->frameMargins())));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -190,6 +200,7 @@ std::optional<std::u16string> QtMainForm::RunOpenDialog() {
     QPixmapCache::clear();
     if (path.isEmpty()) return std::nullopt;
     dialogDirectory = QFileInfo(path).absolutePath();
+    settings.Write("folder", dialogDirectory);
     return path.toStdU16String();
 }
 
@@ -225,6 +236,28 @@ void QtMainForm::ShowBackground(const BackgroundText& text) {
 }
 
 int QtMainForm::ClientHeight() { return ui.ClientArea->height(); }
+
+std::optional<std::string> QtMainForm::ReadSetting(const std::string& name) {
+    const std::optional<QString> value = settings.Read(QString::fromStdString(name));
+    if (!value) return std::nullopt;
+    return value->toStdString();
+}
+
+void QtMainForm::WriteSetting(const std::string& name, const std::string& value) {
+    settings.Write(QString::fromStdString(name), QString::fromStdString(value));
+}
+
+std::optional<QSize> QtMainForm::RememberedSize() const {
+    // "900x560"; anything else, or a size no screen holds, is no size.
+    const QStringList sides = settings.Read("size").value_or(QString()).split('x');
+    if (sides.size() != 2) return std::nullopt;
+    bool wide = false, high = false;
+    const QSize size(sides[0].toInt(&wide), sides[1].toInt(&high));
+    if (!wide || !high || size.width() < MinRememberedSide || size.height() < MinRememberedSide ||
+        size.width() > MaxRememberedSide || size.height() > MaxRememberedSide)
+        return std::nullopt;
+    return size;
+}
 
 std::u16string QtMainForm::PicturesFolder() {
     // XDG_PICTURES_DIR of the user's user-dirs.dirs, or ~/Pictures.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MainFormUnit.h"
+#include "SettingsStore.h"
 #include "ui_MainFormUnit.h"
 
 #include <QMainWindow>
@@ -42,13 +43,18 @@ private:
     void ShowBackground(const BackgroundText& text) override;
     int ClientHeight() override;
     std::u16string PicturesFolder() override;
+    std::optional<std::string> ReadSetting(const std::string& name) override;
+    void WriteSetting(const std::string& name, const std::string& value) override;
     bool FullScreenShown() override;
     void SetFullScreen(bool on) override;
 
     // Draws the background's texts on the client area.
     void PaintBackground();
+    // The size of the window (without its frame) that the user left.
+    std::optional<QSize> RememberedSize() const;
 
     Ui::MainForm ui;
+    SettingsStore settings;  // before the form, which reads it as it is created
     BackgroundText background;
     bool outerSizeSet = false;
     QString dialogDirectory;  // where the last file was chosen

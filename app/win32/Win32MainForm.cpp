@@ -1,6 +1,7 @@
 #include "Win32MainForm.h"
 
 #include "MainFormResources.h"
+#include "SettingsStore.h"
 #include "WindowDescription.h"
 
 #include <commdlg.h>
@@ -9,6 +10,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <optional>
 #include <vector>
 
@@ -33,6 +35,27 @@ constexpr UINT_PTR FormTimerId = 1;
 constexpr int TextShareOfHeight = 16;
 constexpr int MinTextPixels = 12;
 constexpr int TitlePercent = 130;
+
+// A remembered window size is taken between these, in pixels a side.
+constexpr int MinRememberedSide = 100;
+constexpr int MaxRememberedSide = 16384;
+
+// The outer size that the user left the window in, "900x560"; else the
+// stored one.
+SIZE OuterSize() {
+    SIZE size = {window_description::Width, window_description::Height};
+    const std::optional<std::u16string> text = settings_store::Read(u"size");
+    int width = 0, height = 0;
+    if (text &&
+        std::swscanf(reinterpret_cast<const wchar_t*>(text->c_str()), L"%dx%d", &width, &height) ==
+            2 &&
+        width >= MinRememberedSide && height >= MinRememberedSide && width <= MaxRememberedSide &&
+        height <= MaxRememberedSide)
+        size = {width, height};
+    return size;
+}
+
+std::u16string Utf16(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
 
 // The files of a WM_DROPFILES, in their order; the drop is finished.
 std::vector<std::u16string> DroppedFiles(HDROP drop) {
@@ -90,9 +113,9 @@ bool Win32MainForm::RegisterWindowClass(HINSTANCE instance) {
 Win32MainForm::Win32MainForm(HINSTANCE instance) {
     // The engine's video window becomes a child of the client area; the
     // window does not paint over it.
+    const SIZE size = OuterSize();
     CreateWindowExW(0, ClassName, L"" WINDOW_CAPTION, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                    window_description::Left, window_description::Top, window_description::Width,
-                    window_description::Height, nullptr,
+                    window_description::Left, window_description::Top, size.cx, size.cy, nullptr,
                     LoadMenuW(instance, MAKEINTRESOURCEW(ID_MAIN_MENU)), instance, this);
     if (window_ == nullptr) return;
     DragAcceptFiles(window_, TRUE);
@@ -102,6 +125,15 @@ Win32MainForm::Win32MainForm(HINSTANCE instance) {
 
 Win32MainForm::~Win32MainForm() {
     if (window_ == nullptr) return;
+    // The size the user left (not a fullscreen one), for the next start.
+    WINDOWPLACEMENT placement = placement_;
+    placement.length = sizeof placement;
+    if (fullScreen_ || GetWindowPlacement(window_, &placement)) {
+        const RECT& normal = placement.rcNormalPosition;
+        const std::string size = std::to_string(normal.right - normal.left) + "x" +
+                                 std::to_string(normal.bottom - normal.top);
+        settings_store::Write(u"size", Utf16(size));
+    }
     ShowWindow(window_, SW_HIDE);
     // A menu taken off for fullscreen goes with the window.
     if (fullScreen_) SetMenu(window_, menu_);
@@ -203,9 +235,14 @@ std::optional<std::u16string> Win32MainForm::RunOpenDialog() {
     dialog.nMaxFile = FileNameCapacity;
     // The dialog's default options: no read-only check box, resizable.
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
+    // Where the last file was chosen, also in an earlier run.
+    const std::optional<std::u16string> folder = settings_store::Read(u"folder");
+    if (folder) dialog.lpstrInitialDir = reinterpret_cast<const wchar_t*>(folder->c_str());
     if (!GetOpenFileNameW(&dialog)) return std::nullopt;
     // wchar_t is a 16-bit UTF-16 unit on Windows.
-    return std::u16string(reinterpret_cast<const char16_t*>(fileName.data()));
+    const std::u16string path(reinterpret_cast<const char16_t*>(fileName.data()));
+    settings_store::Write(u"folder", path.substr(0, dialog.nFileOffset));
+    return path;
 }
 
 void Win32MainForm::ShowErrorDialog(const std::string& text) {
@@ -229,6 +266,20 @@ void Win32MainForm::ClearClientArea() { InvalidateRect(window_, nullptr, TRUE); 
 void Win32MainForm::ShowBackground(const BackgroundText& text) {
     background_ = text;
     InvalidateRect(window_, nullptr, TRUE);
+}
+
+std::optional<std::string> Win32MainForm::ReadSetting(const std::string& name) {
+    const std::optional<std::u16string> value = settings_store::Read(Utf16(name));
+    if (!value) return std::nullopt;
+    std::string text;
+    corvane::WideToUtf8(*value, text);
+    return text;
+}
+
+void Win32MainForm::WriteSetting(const std::string& name, const std::string& value) {
+    std::u16string text;
+    corvane::Utf8ToWide(value, text);
+    settings_store::Write(Utf16(name), text);
 }
 
 int Win32MainForm::ClientHeight() {

@@ -43,6 +43,8 @@ private:
     void ShowBackground(const BackgroundText& text) override;
     int ClientHeight() override;
     std::u16string PicturesFolder() override;
+    std::optional<std::string> ReadSetting(const std::string& name) override;
+    void WriteSetting(const std::string& name, const std::string& value) override;
     bool FullScreenShown() override;
     // Draws the background's texts on the client area.
     void PaintBackground(HDC dc);

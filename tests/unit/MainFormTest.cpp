@@ -404,6 +404,18 @@ public:
     }
     void ClearClientArea() override { Log("ClearClientArea"); }
     std::u16string PicturesFolder() override { return u"/home/u/Pictures"; }
+    // Kept in `settings`, which a test may hand to the next window as the
+    // next run would find them.
+    std::optional<std::string> ReadSetting(const std::string& name) override {
+        const auto found = settings.find(name);
+        if (found == settings.end()) return std::nullopt;
+        return found->second;
+    }
+    void WriteSetting(const std::string& name, const std::string& value) override {
+        Log("WriteSetting " + name + " " + value);
+        settings[name] = value;
+    }
+    std::map<std::string, std::string> settings;
     // Not logged: what the background shows is looked at on its own.
     void ShowBackground(const BackgroundText& text) override {
         background = text;
@@ -1034,7 +1046,7 @@ Calls Subtitles(int set, const std::string& text) {
 Calls Volume(int set, const std::string& text) {
     return Join({"libvlc_audio_get_volume player1",
                  "libvlc_audio_set_volume player1 " + std::to_string(set),
-                 "libvlc_audio_get_mute player1"},
+                 "WriteSetting volume " + std::to_string(set), "libvlc_audio_get_mute player1"},
                 Text(text));
 }
 
@@ -1160,14 +1172,16 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 {},
                 {},
-                Join({"libvlc_audio_get_mute player1", "libvlc_audio_set_mute player1 1"},
+                Join({"libvlc_audio_get_mute player1", "libvlc_audio_set_mute player1 1",
+                      "WriteSetting muted 1"},
                      Text("Muted"))},
         KeyCase{"MGivesTheSoundBack",
                 FormKey::M,
                 false,
                 [](Script& s) { s.mute = 1; },
                 {},
-                Join({"libvlc_audio_get_mute player1", "libvlc_audio_set_mute player1 0"},
+                Join({"libvlc_audio_get_mute player1", "libvlc_audio_set_mute player1 0",
+                      "WriteSetting muted 0"},
                      Text("Sound on"))},
         KeyCase{"NoAudioOutputNoMute",
                 FormKey::M,
@@ -1264,8 +1278,9 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Script& s) { s.videoHeight = 0; },
                 {},
                 {"libvlc_audio_get_mute player1", "libvlc_audio_set_mute player1 1",
-                 "libvlc_video_get_size player1", "marquee player1 1 Muted", "marquee player1 6 15",
-                 "marquee player1 4 5", "marquee player1 7 1500", "marquee player1 0 1"}}),
+                 "WriteSetting muted 1", "libvlc_video_get_size player1", "marquee player1 1 Muted",
+                 "marquee player1 6 15", "marquee player1 4 5", "marquee player1 7 1500",
+                 "marquee player1 0 1"}}),
     [](const ::testing::TestParamInfo<KeyCase>& test) { return std::string(test.param.name); });
 
 constexpr FormKey AllKeys[] = {
@@ -1654,6 +1669,52 @@ TEST_F(MainFormTest, SSavesThePictureNamedAfterTheFileAndTheTime) {
     EXPECT_EQ(Logged(), Join({"libvlc_media_player_get_time player1",
                               "libvlc_video_take_snapshot player1 " + folder + "my clip 00-30.png"},
                              Text("Saved my clip 00-30.png")));
+}
+
+// --- remembered between runs ------------------------------------------------------------
+
+// The volume and the mute the user leaves come back with the next file of
+// the next run, after the player's own calls; with no settings those calls
+// are all (every test above runs with none).
+TEST_F(MainFormTest, TheVolumeAndTheMuteAreRememberedBetweenRuns) {
+    Create();
+    Open(u"/clip.mp4");
+    script.volume = 60;
+    platform.calls.clear();
+    form.FormKeyDown(nullptr, FormKey::Down, false);
+    form.FormKeyDown(nullptr, FormKey::M, false);
+    EXPECT_EQ(platform.CallsStartingWith("WriteSetting"),
+              (Calls{"WriteSetting volume 50", "WriteSetting muted 1"}));
+    form.FormDestroy(nullptr);
+
+    FakeHost next;
+    next.settings = host.settings;
+    TMainForm nextRun(next);
+    nextRun.FormCreate(nullptr);
+    host.answers.clear();
+    next.answers.push_back(u"/clip.mp4");
+    platform.calls.clear();
+    nextRun.MenuFileOpenClick(nullptr);
+    EXPECT_EQ(Logged(),
+              Join(Join({"RunOpenDialog"}, Plays("/clip.mp4", 2)),
+                   {"libvlc_audio_set_volume player2 50", "libvlc_audio_set_mute player2 1"}));
+    nextRun.FormDestroy(nullptr);
+}
+
+// 100 % is the engine's own, so it needs no call; a value that is no volume
+// (edited by hand) is left out, as if none were stored.
+TEST_F(MainFormTest, RememberedValuesThatNeedNoCallOrAreNoVolumeAreLeftOut) {
+    for (const char* volume : {"100", "", "abc", "50x", "-1", "250"}) {
+        SCOPED_TRACE(volume);
+        FakeHost other;
+        other.settings = {{"volume", volume}, {"muted", "maybe"}};
+        TMainForm run(other);
+        run.FormCreate(nullptr);
+        run.OpenFile(u"/clip.mp4");
+        EXPECT_EQ(platform.CallsStartingWith("libvlc_audio_set"), Calls{});
+        run.FormDestroy(nullptr);
+        platform.calls.clear();
+    }
 }
 
 }  // namespace

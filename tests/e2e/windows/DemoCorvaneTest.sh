@@ -6,7 +6,7 @@
 #   DemoCorvaneTest.sh SCENARIO WORK_DIR PLAYER_EXE PROBE_EXE [REGISTRY_FILE [DROP_FILES]]
 #
 # SCENARIO: no-engine, engine-1.0, engine-2.1, command-line, drop,
-# error-event, keys or other-architecture; REGISTRY_FILE registers the engine; DROP_FILES is the host's
+# error-event, keys, remembered or other-architecture; REGISTRY_FILE registers the engine; DROP_FILES is the host's
 # drag-and-drop source (tests/e2e/lib/DropFiles.cpp). WORK_DIR receives the stub
 # engine's call log and, when a step fails, a screenshot of the screen.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/lib.sh"
@@ -55,9 +55,11 @@ answer_box() {
 }
 
 # The main window as stored: caption, place, size, style, background, menu.
-check_main_window() {
+check_main_window() { check_main_window_sized "$window_frame"; }
+# The same with another frame: left,top,width,height.
+check_main_window_sized() {
   probe main "$(windows_path "$player")"
-  expect frame "$window_frame"
+  expect frame "$1"
   expect overlapped 1
   expect clipchildren 1
   expect menubar 1
@@ -139,6 +141,10 @@ wine regedit /S "$(windows_path "$here/unmanaged-windows.reg")"
 # its own architecture (a 64-bit prefix has both views, wine-run says which).
 view=32
 [ "${WINEARCH:-}" != win64 ] || view=64
+if [ "$scenario" = remembered ]; then
+  wine reg import "$(windows_path "$here/remembered-settings.reg")" >"$work/reg.log" 2>&1 ||
+    fail "reg import remembered-settings.reg: $(cat "$work/reg.log")"
+fi
 if [ -n "$registry" ]; then
   wine reg import "$(windows_path "$registry")" "/reg:$view" >"$work/reg.log" 2>&1 ||
     fail "reg import $registry: $(cat "$work/reg.log")"
@@ -263,6 +269,27 @@ case $scenario in
     close_and_wait window
     expect_log libvlc_media_player_stop libvlc_media_player_get_state \
       libvlc_media_player_release libvlc_release
+    ;;
+  remembered)
+    # What an earlier run left: the window opens at its size, and a file
+    # plays with the player's own calls first, then the volume and
+    # the mute; closing keeps the size for the next run.
+    check_main_window_sized "${window_frame%,*,*},700,500"
+    menu_file Open
+    choose_clip
+    wait_for 30 "the engine got no libvlc_audio_set_mute" logged libvlc_audio_set_mute
+    close_and_wait menu
+    expect_log libvlc_get_version libvlc_new \
+      "libvlc_media_new_path $(windows_path "$clip")" libvlc_media_player_new_from_media \
+      libvlc_video_set_key_input libvlc_video_set_mouse_input \
+      "libvlc_media_player_set_hwnd $main_window" \
+      libvlc_media_player_event_manager libvlc_event_attach libvlc_event_attach \
+      libvlc_media_player_play libvlc_media_release libvlc_audio_set_volume libvlc_audio_set_mute \
+      libvlc_media_player_stop libvlc_media_player_get_state \
+      libvlc_media_player_release libvlc_release
+    wine reg query 'HKCU\Software\Corvane\DemoCorvane' /v size >"$work/size.txt" 2>&1 ||
+      fail "no size kept: $(cat "$work/size.txt")"
+    grep -q '700x500' "$work/size.txt" || fail "the size kept is not 700x500: $(cat "$work/size.txt")"
     ;;
   other-architecture)
     # The registered engine is a libvlc.dll of the other architecture:
