@@ -561,9 +561,10 @@ void TMainForm::FormTimer(void*) {
     // zeros) is not one it can play: said, and the engine stopped.
     if (FPlayer != nullptr && FStreamsWatched && !FStreamAdded && !FReported &&
         ++FOpeningTicks >= NoStreamTicks) {
-        ReportUnplayable("the file is not a media file the engine can read");
+        // Stopped first: the engine would read on while the dialog shows.
         StopPlayer();
         Host.ClearClientArea();
+        ReportUnplayable("the file is not a media file the engine can read");
     }
     if (FNoteTicks > 0 && --FNoteTicks == 0) {
         FNote.clear();

@@ -1638,10 +1638,10 @@ TEST_F(MainFormTest, NoStreamWithinTenSecondsStopsTheEngine) {
     form.FormTimer(nullptr);
     EXPECT_EQ(
         Logged(),
-        (Calls{"ShowErrorDialog Cannot play huge.mp4: the file is not a media file the engine "
-               "can read.",
-               "libvlc_media_player_stop player1", "libvlc_media_player_get_state player1",
-               "libvlc_media_player_release player1", "ClearClientArea"}));
+        (Calls{"libvlc_media_player_stop player1", "libvlc_media_player_get_state player1",
+               "libvlc_media_player_release player1", "ClearClientArea",
+               "ShowErrorDialog Cannot play huge.mp4: the file is not a media file the engine "
+               "can read."}));
     EXPECT_EQ(CurrentState(), State::EngineReady);
 
     Open(u"/clip.mp4");

@@ -2,7 +2,8 @@
 # DemoCorvane shows what plays where the engine draws nothing: the idle
 # window its hint, an mp3 its title and its time as it goes, a video at its
 # end the time at the end, and Space plays that video again. A FIFO and
-# /dev/zero are named at once as not regular files.
+# /dev/zero are named at once as not regular files; a 2 GB file of zeros
+# (sparse) as not a media file, once the engine found no stream in 10 s.
 # Usage: ShowsWhatPlays.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
 source "$(dirname "$0")/../lib/linux-player.sh"
 
@@ -16,6 +17,7 @@ clip="$work/clips/short.y4m"
 clip_bars=(FF0000 0000FF)
 "$clip_maker" "$clip" 5 "${clip_bars[@]}"
 mkfifo "$work/clips/pipe.mp4"
+truncate -s 2G "$work/clips/zeros.mp4"
 
 # bright_in <name> <top> <bottom>: some pixels of the client area's rows
 # from top to bottom (shares of its height, in %) are bright, as text on
@@ -63,4 +65,9 @@ for name in pipe.mp4 /dev/zero; do
   xdotool key Return
   wait_gone "^$error_caption\$" 10 "the error dialog for $name"
 done
+open_file "$main" "$work/clips/zeros.mp4"
+box=$(wait_window "^$error_caption\$" 30)
+check_box "$box" "$error_caption" "Cannot play zeros\\.mp4: the file is not a media file the engine can read\\."
+xdotool key Return
+wait_gone "^$error_caption\$" 10 "the error dialog for zeros.mp4"
 quit "$main"
