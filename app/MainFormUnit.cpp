@@ -333,10 +333,12 @@ void TMainForm::TogglePause() {
     switch (EntryPoints.libvlc_media_player_get_state(FPlayer)) {
         case corvane::libvlc_Playing:
             EntryPoints.libvlc_media_player_set_pause(FPlayer, 1);
+            FPaused = true;
             ShowText("Paused");
             break;
         case corvane::libvlc_Paused:
             EntryPoints.libvlc_media_player_set_pause(FPlayer, 0);
+            FPaused = false;
             ShowText("Playing");
             break;
         default: break;  // still opening, or over: nothing to pause
@@ -358,7 +360,7 @@ void TMainForm::SeekBy(corvane::libvlc_time_t Milliseconds) {
 void TMainForm::PlayAgain(corvane::libvlc_time_t From) {
     // An ended player plays again only once stopped.
     EntryPoints.libvlc_media_player_stop(FPlayer);
-    FEnded = false;
+    FEnded = FPaused = false;
     FTime.clear();
     EntryPoints.libvlc_media_player_play(FPlayer);
     const corvane::libvlc_time_t length = MediaLength();
@@ -597,6 +599,7 @@ void TMainForm::UpdateBackground() {
     if (FPlayer != nullptr) {
         text.title = Wide(FTitle);
         text.time = Wide(FTime);
+        text.state = FEnded ? u"Ended" : FPaused ? u"Paused" : u"Playing";
     } else if (FEngine != nullptr) {
         text.title = Wide(IdleHint);
     }
@@ -646,7 +649,7 @@ void TMainForm::PlayFile(const std::u16string& FileName) {
     // Events of the players before are dropped from now on.
     ++FPlayerGeneration;
     FFileName = FileName;
-    FStreamsWatched = FStreamAdded = FReported = FVideo = FEnded = false;
+    FStreamsWatched = FStreamAdded = FReported = FVideo = FEnded = FPaused = false;
     FRate = 1;
     FOpeningTicks = 0;
     FTitle = Utf8(FileNameOf(FileName));

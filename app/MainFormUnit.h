@@ -29,6 +29,7 @@ struct BackgroundText {
     std::u16string time;   // time / length
     std::u16string note;   // a key's short text, for a moment, at the top left
     double position = -1;  // 0 to 1: a position bar under the note; negative: none
+    std::u16string state;  // "Playing", "Paused", "Ended"; for accessibility tools
     bool operator==(const BackgroundText&) const = default;
 };
 
@@ -191,6 +192,7 @@ private:
     bool FEnded = false;     // the file has played to its end
     int FOpeningTicks = 0;   // timer ticks while no stream has been added
     float FRate = 1;         // the player's speed
+    bool FPaused = false;    // by Space
 
     // What the background shows; UTF-8.
     std::string FTitle;

@@ -229,7 +229,7 @@ void QtMainForm::ShowBackground(const BackgroundText& text) {
     background = text;
     // What a screen reader says of the video area.
     QStringList said;
-    for (const std::u16string* part : {&text.title, &text.time, &text.note})
+    for (const std::u16string* part : {&text.state, &text.title, &text.time, &text.note})
         if (!part->empty()) said << QString::fromStdU16String(*part);
     ui.ClientArea->setAccessibleDescription(said.join(", "));
     ui.ClientArea->update();

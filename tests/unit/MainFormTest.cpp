@@ -1377,6 +1377,10 @@ TEST_F(MainFormTest, AFileWithoutPicturesShowsItsTitleTimeAndTexts) {
     Open(u"/music/tone.mp3");
     EXPECT_EQ(host.background.title, u"tone.mp3");
     EXPECT_EQ(host.background.time, u"");
+    EXPECT_EQ(host.background.state, u"Playing");
+    script.states = {libvlc_Playing};
+    form.FormKeyDown(nullptr, FormKey::Space, false);
+    EXPECT_EQ(host.background.state, u"Paused");
     Send(1, libvlc_MediaPlayerESAdded, corvane::libvlc_track_audio);
     Deliver();
     platform.calls.clear();
@@ -1445,11 +1449,13 @@ TEST_P(MainFormAfterEndTest, KeysPlayAgain) {
     EXPECT_EQ(host.background.title, u"clip.mp4");
     EXPECT_EQ(host.background.time, u"03:10 / 03:10");
     EXPECT_EQ(host.background.note, u"03:10 / 03:10");
+    EXPECT_EQ(host.background.state, u"Ended");
     platform.calls.clear();
 
     form.FormKeyDown(nullptr, GetParam().key, GetParam().shift);
     EXPECT_EQ(Logged(), GetParam().calls);
     EXPECT_EQ(host.background.time, u"");
+    EXPECT_EQ(host.background.state, u"Playing");
     // Playing again: keys do as before the end.
     platform.calls.clear();
     form.FormKeyDown(nullptr, FormKey::Right, false);
