@@ -277,11 +277,17 @@ void QtMainForm::PaintBackground() {
     // The title and the time in the middle, each on a line of its own,
     // the middle itself left as the background.
     const int gap = std::max(pixels / 4, 1);
-    font.setPixelSize(static_cast<int>(pixels * TitleScale));
-    painter.setFont(font);
     const QRect inner = area.adjusted(margin, margin, -margin, -margin);
-    const QString title = QFontMetrics(font).elidedText(QString::fromStdU16String(background.title),
-                                                        Qt::ElideMiddle, inner.width());
+    // A title too wide for the area is set smaller, down to the least
+    // readable size, and shortened in the middle beyond it.
+    const QString fullTitle = QString::fromStdU16String(background.title);
+    const int titlePixels = static_cast<int>(pixels * TitleScale);
+    font.setPixelSize(titlePixels);
+    const int titleWidth = QFontMetrics(font).horizontalAdvance(fullTitle);
+    if (titleWidth > inner.width())
+        font.setPixelSize(std::max(MinTextPixels, titlePixels * inner.width() / titleWidth));
+    painter.setFont(font);
+    const QString title = QFontMetrics(font).elidedText(fullTitle, Qt::ElideMiddle, inner.width());
     const int titleHeight = QFontMetrics(font).height();
     painter.drawText(
         QRect(inner.left(), area.center().y() - gap - titleHeight, inner.width(), titleHeight),

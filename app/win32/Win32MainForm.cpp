@@ -306,15 +306,30 @@ void Win32MainForm::PaintBackground(HDC dc) {
     const int left = area.left + margin, right = area.right - margin;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    const auto font = [](int height) {
+        return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                           DEFAULT_PITCH, L"Segoe UI");
+    };
     const auto draw = [&](const std::u16string& text, int height, RECT box, UINT format) {
-        const HFONT font = CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                       CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Segoe UI");
-        const HGDIOBJ before = SelectObject(dc, font);
-        DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.c_str()), -1, &box,
-                  format | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        const auto* const wide = reinterpret_cast<const wchar_t*>(text.c_str());
+        HFONT chosen = font(height);
+        HGDIOBJ before = SelectObject(dc, chosen);
+        // A text too wide for its box is set smaller, down to the least
+        // readable size, and shortened beyond it.
+        SIZE extent = {};
+        const LONG width = box.right - box.left;
+        if (GetTextExtentPoint32W(dc, wide, static_cast<int>(text.size()), &extent) &&
+            extent.cx > width && extent.cx > 0) {
+            SelectObject(dc, before);
+            DeleteObject(chosen);
+            chosen =
+                font(std::max<int>(MinTextPixels, static_cast<int>(height * width / extent.cx)));
+            before = SelectObject(dc, chosen);
+        }
+        DrawTextW(dc, wide, -1, &box, format | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         SelectObject(dc, before);
-        DeleteObject(font);
+        DeleteObject(chosen);
     };
     // The title and the time in the middle, each on a line of its own, the
     // middle itself left as the background.
