@@ -613,7 +613,11 @@ void TMainForm::UpdateBackground() {
 void TMainForm::ReportUnplayable(const char* Reason) {
     if (FReported) return;  // one dialog a file, also when error and end both come
     FReported = true;
+    const std::uint32_t generation = FPlayerGeneration.load();
     Host.ShowErrorDialog("Cannot play " + DisplayName(FFileName) + ": " + Reason + ".");
+    // The next of several files, unless one started while the dialog showed.
+    if (generation == FPlayerGeneration.load() && FQueueIndex + 1 < FQueue.size())
+        PlayQueued(FQueueIndex + 1);
 }
 
 void TMainForm::AddOption(const std::string& Option) {

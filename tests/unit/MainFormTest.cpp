@@ -1567,6 +1567,21 @@ TEST_F(MainFormTest, SeveralFilesPlayOneAfterTheOther) {
     EXPECT_EQ(Logged(), Calls{});
 }
 
+// A file of several that cannot be played is named, and the next plays.
+TEST_F(MainFormTest, AfterAFileThatCannotBePlayedTheNextPlays) {
+    Create();
+    form.OpenFiles({u"/broken.mp4", u"/good.mp4"});
+    Send(1, libvlc_MediaPlayerEncounteredError);
+    Send(1, libvlc_MediaPlayerEndReached);
+    platform.calls.clear();
+    Deliver();
+    EXPECT_EQ(
+        platform.CallsStartingWith("ShowErrorDialog"),
+        Calls{"ShowErrorDialog Cannot play broken.mp4: the engine could not open or read it."});
+    EXPECT_EQ(platform.CallsStartingWith("libvlc_media_new_path"),
+              Calls{"libvlc_media_new_path engine /good.mp4"});
+}
+
 TEST_F(MainFormTest, DroppedFilesMakeTheQueue) {
     Create();
     form.FormDropFiles(nullptr, {u"/first.mp4", u"/second.mp4"});
