@@ -2,9 +2,11 @@
 # DemoCorvane switches tracks with the real engine: an mkv with two audio
 # tracks (the second half as loud) and a subtitle track plays its first
 # audio track and no subtitles; B plays the second track, V shows the
-# subtitles and V again hides them.
-# Usage: PlaysTracks.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
+# subtitles and V again hides them; a subtitle file dropped on the video
+# shows. S saves the picture in the user's pictures folder.
+# Usage: PlaysTracks.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe> <DropFiles>
 source "$(dirname "$0")/../lib/linux-player.sh"
+drop_files=$6
 
 command -v ffmpeg >/dev/null || fail "ffmpeg is missing; run tools/setup"
 mkdir -p "$work/clips"
@@ -31,6 +33,9 @@ subtitles_show() {
 
 sound_to_file
 start_window_manager
+# The user's pictures folder, as xdg-user-dirs names it.
+mkdir -p "$work/home/.config"
+echo 'XDG_PICTURES_DIR="$HOME/shots"' >"$work/home/.config/user-dirs.dirs"
 start_player CORVANE_REGISTRY="$work/no-registry.reg" ALSA_CONFIG_PATH="$work/asound.conf"
 keep_small
 main=$(wait_window "$main_title" 60)
@@ -50,4 +55,14 @@ poll 10 subtitles_show || fail "V shows no subtitles"
 shot subtitles
 xdotool key v
 poll 10 eval '! subtitles_show' || fail "V again does not hide the subtitles"
+"$drop_files" "$main" 200 200 "$work/clips/cues.srt" || fail "the window did not take the drop"
+poll 10 subtitles_show || fail "a dropped subtitle file shows no subtitles"
+poll 10 has_focus "$main" || fail "the window has no keyboard focus after the drop"
+
+xdotool key s
+saved() {
+  picture=$(find "$work/home/shots" -name 'tracks *.png' 2>/dev/null | head -n 1)
+  [ -n "$picture" ] && [ "$(identify -format '%m %wx%h' "$picture" 2>/dev/null)" = "PNG 320x240" ]
+}
+poll 10 saved || fail "S saved no 320x240 PNG in the pictures folder: $(ls -R "$work/home/shots" 2>&1)"
 quit "$main"
