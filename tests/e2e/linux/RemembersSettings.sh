@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # DemoCorvane remembers between runs, in QSettings' file below the user's
 # configuration directory: the volume and the mute, the window's size and
-# the open dialog's folder. A malformed settings file is ignored with one
+# the open dialog's folder; the wheel changes the volume. A malformed settings file is ignored with one
 # line on standard error.
 # Usage: RemembersSettings.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
 source "$(dirname "$0")/../lib/linux-player.sh"
@@ -26,13 +26,14 @@ main=$(wait_window "$main_title" 60)
 [ ! -e "$settings" ] || fail "a settings file before anything was changed"
 open_file "$main" "$clip"
 poll 10 has_focus "$main" || fail "the window has no keyboard focus after File > Open"
-# The engine takes the volume keys once its audio output is there.
+# The engine takes the volume keys once its audio output is there; the
+# wheel turned down over the video does as Down.
 volume_down() {
-  xdotool key Down
+  xdotool mousemove --window "$main" 200 200 click 5
   sleep 0.3
   is_setting volume 90
 }
-poll 20 volume_down || fail "Down changed no volume: $(cat "$settings" 2>/dev/null)"
+poll 20 volume_down || fail "the wheel changed no volume: $(cat "$settings" 2>/dev/null)"
 xdotool key Down Down Down Down m
 poll 5 is_setting volume 50 || fail "the volume kept is '$(setting volume)', not 50"
 poll 5 is_setting muted 1 || fail "the mute kept is '$(setting muted)', not 1"
