@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # DemoCorvane remembers between runs, in QSettings' file below the user's
 # configuration directory: the volume and the mute, the window's size and
-# the open dialog's folder; the wheel changes the volume. A malformed settings file is ignored with one
-# line on standard error.
+# the open dialog's folder; the wheel changes the volume. A malformed
+# settings file is ignored with one line on standard error.
 # Usage: RemembersSettings.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
 source "$(dirname "$0")/../lib/linux-player.sh"
 

@@ -6,7 +6,7 @@
 #   DemoCorvaneTest.sh SCENARIO WORK_DIR PLAYER_EXE PROBE_EXE [REGISTRY_FILE [DROP_FILES]]
 #
 # SCENARIO: no-engine, engine-1.0, engine-2.1, command-line, drop,
-# error-event, keys, remembered or other-architecture; REGISTRY_FILE registers the engine; DROP_FILES is the host's
+# error-event, keys, remembered, malformed-settings or other-architecture; REGISTRY_FILE registers the engine; DROP_FILES is the host's
 # drag-and-drop source (tests/e2e/lib/DropFiles.cpp). WORK_DIR receives the stub
 # engine's call log and, when a step fails, a screenshot of the screen.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/lib.sh"
@@ -141,10 +141,13 @@ wine regedit /S "$(windows_path "$here/unmanaged-windows.reg")"
 # its own architecture (a 64-bit prefix has both views, wine-run says which).
 view=32
 [ "${WINEARCH:-}" != win64 ] || view=64
-if [ "$scenario" = remembered ]; then
-  wine reg import "$(windows_path "$here/remembered-settings.reg")" >"$work/reg.log" 2>&1 ||
-    fail "reg import remembered-settings.reg: $(cat "$work/reg.log")"
-fi
+# What an earlier run (or a hand) left in the user's registry.
+case $scenario in
+  remembered | malformed-settings)
+    wine reg import "$(windows_path "$here/$scenario.reg")" >"$work/reg.log" 2>&1 ||
+      fail "reg import $scenario.reg: $(cat "$work/reg.log")"
+    ;;
+esac
 if [ -n "$registry" ]; then
   wine reg import "$(windows_path "$registry")" "/reg:$view" >"$work/reg.log" 2>&1 ||
     fail "reg import $registry: $(cat "$work/reg.log")"
@@ -200,7 +203,8 @@ case $scenario in
     close_and_wait menu
     ;;
   drop)
-    # Two files dragged from the host onto the client area: the first plays.
+    # Two files dragged from the host onto the client area: the first plays
+    # at once (the second would once it ends, which the stub never says).
     check_main_window
     x_window=$(xdotool search --onlyvisible --name "^$window_caption\$" | head -n 1)
     "$drop_files" "$x_window" 200 200 "$wide_clip" "$clip" || fail "the drop was not taken"
@@ -290,6 +294,25 @@ case $scenario in
     wine reg query 'HKCU\Software\Corvane\DemoCorvane' /v size >"$work/size.txt" 2>&1 ||
       fail "no size kept: $(cat "$work/size.txt")"
     grep -q '700x500' "$work/size.txt" || fail "the size kept is not 700x500: $(cat "$work/size.txt")"
+    ;;
+  malformed-settings)
+    # A volume of the wrong type: one line on standard error, and the
+    # player's calls as with no settings.
+    check_main_window
+    menu_file Open
+    choose_clip
+    wait_for 30 "the engine got no libvlc_media_release" logged libvlc_media_release
+    close_and_wait menu
+    expect_log libvlc_get_version libvlc_new \
+      "libvlc_media_new_path $(windows_path "$clip")" libvlc_media_player_new_from_media \
+      libvlc_video_set_key_input libvlc_video_set_mouse_input \
+      "libvlc_media_player_set_hwnd $main_window" \
+      libvlc_media_player_event_manager libvlc_event_attach libvlc_event_attach \
+      libvlc_media_player_play libvlc_media_release \
+      libvlc_media_player_stop libvlc_media_player_get_state \
+      libvlc_media_player_release libvlc_release
+    said=$(grep -c 'the setting volume in .* is not a text; it is ignored' "$work/player.log" || true)
+    [ "$said" = 1 ] || fail "the malformed volume was said $said times: $(cat "$work/player.log")"
     ;;
   other-architecture)
     # The registered engine is a libvlc.dll of the other architecture:
