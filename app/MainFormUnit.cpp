@@ -1,15 +1,12 @@
 #include "MainFormUnit.h"
+#include "MediaFiles.h"
 #include "PlatformText.h"
+#include "PlayerTexts.h"
 
 #include <corvane/System.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
 
 using corvane::EntryPoints;
 
@@ -37,9 +34,6 @@ constexpr int TextTicks = TextMilliseconds / TMainForm::TimerMilliseconds;
 // Its height: a share of the window's, never so small it cannot be read.
 constexpr int TextShareOfHeight = 16;
 constexpr int MinTextPixels = 12;
-// The position bar's cells, in the engine's text.
-constexpr int BarCells = 12;
-
 // What an idle window says.
 constexpr const char* IdleHint = "Open a file with File \xE2\x96\xB8 Open, or drop one here";
 
@@ -83,52 +77,6 @@ std::string EngineStartFailure() {
     return text;
 }
 
-// A time as players show it: 01:05, or 1:01:05 from an hour on.
-std::string TimeText(corvane::libvlc_time_t milliseconds, bool withHours) {
-    const long long seconds = milliseconds / 1000;
-    char text[32];
-    if (withHours)
-        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
-                      seconds % 60);
-    else std::snprintf(text, sizeof text, "%02lld:%02lld", seconds / 60, seconds % 60);
-    return text;
-}
-
-// "00:42 / 03:10"; hours from an hour on; the length only once known.
-std::string TimeAndLength(corvane::libvlc_time_t time, corvane::libvlc_time_t length) {
-    const bool withHours = std::max(time, length) >= 3'600'000;
-    return length > 0 ? TimeText(time, withHours) + " / " + TimeText(length, withHours)
-                      : TimeText(time, withHours);
-}
-
-// A bar of cells for the engine's text: filled up to the position.
-std::string PositionBar(double position) {
-    const int filled = static_cast<int>(position * BarCells + 0.5);
-    std::string bar;
-    for (int i = 0; i < BarCells; ++i) bar += i < filled ? "\xE2\x94\x81" : "\xE2\x94\x80";
-    return bar;
-}
-
-// "1.25x" as players show it: two decimals at most, none when whole.
-std::string SpeedText(float rate) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(rate));
-    std::string shown = text;
-    while (shown.back() == '0') shown.pop_back();
-    if (shown.back() == '.') shown.pop_back();
-    return "Speed " + shown + "\xC3\x97";
-}
-
-// A track's name as the engine gives it, "Track 2 - [English]", without
-// what the position says already.
-std::string TrackName(const char* name) {
-    std::string text = name != nullptr ? name : "";
-    const std::size_t open = text.find(" - [");
-    if (text.rfind("Track ", 0) == 0 && open != std::string::npos && text.back() == ']')
-        text = text.substr(open + 4, text.size() - open - 5);
-    return text;
-}
-
 struct Track {
     int id;
     std::string name;
@@ -154,48 +102,6 @@ std::string TrackText(const char* kind, std::size_t index, const std::vector<Tra
         std::string(kind) + " " + std::to_string(index + 1) + "/" + std::to_string(tracks.size());
     if (!tracks[index].name.empty()) text += ": " + tracks[index].name;
     return text;
-}
-
-bool IsSubtitleFile(const std::u16string& path) {
-    const std::size_t dot = path.find_last_of(u'.');
-    if (dot == std::u16string::npos) return false;
-    std::u16string extension = path.substr(dot + 1);
-    for (char16_t& c : extension)
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    for (const char16_t* known : {u"srt", u"ass", u"ssa", u"vtt", u"sub", u"idx", u"smi"})
-        if (extension == known) return true;
-    return false;
-}
-
-// The file's URI, as the engine takes a subtitle file: file:///dir/name
-// (on Windows file:///C:/dir/name), each byte beyond the plain ones
-// percent-encoded.
-std::string FileUri(const std::u16string& path) {
-    std::string uri = "file://";
-    if (path.empty() || (path[0] != u'/' && path[0] != u'\\')) uri += '/';
-    constexpr const char* Hex = "0123456789ABCDEF";
-    for (const unsigned char c : Utf8(path)) {
-        if (c == '\\') uri += '/';
-        else if (std::isalnum(c) || std::strchr("/-._~:", c) != nullptr)
-            uri += static_cast<char>(c);
-        else {
-            uri += '%';
-            uri += Hex[c >> 4];
-            uri += Hex[c & 0xF];
-        }
-    }
-    return uri;
-}
-
-// A FIFO, a device or a socket: the engine would wait on it for ever, or
-// read without end, and never say a word. A name that names nothing goes to
-// the engine, which says it cannot open it.
-bool IsSpecialFile(const std::u16string& path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    return !error &&
-           (std::filesystem::is_fifo(status) || std::filesystem::is_character_file(status) ||
-            std::filesystem::is_block_file(status) || std::filesystem::is_socket(status));
 }
 
 // How long the engine may read a file without finding a stream in it.
