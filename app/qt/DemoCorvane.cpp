@@ -44,10 +44,10 @@ int main(int argc, char* argv[]) {
     // The command line is read before anything needs a display, so --help
     // and a wrong option answer also where there is none. Without arguments
     // there is nothing to read, and start-up spares the toolkit's first start.
-    QString file;
+    QStringList files;
     if (argc > 1) {
         const QCoreApplication commandLine(argc, argv);
-        file = FileFromCommandLine(argc, argv);
+        files = FilesFromCommandLine(argc, argv);
     }
 
     // glibc gives each new engine thread a malloc arena of its own and keeps
@@ -78,6 +78,6 @@ int main(int argc, char* argv[]) {
     QtMainForm mainForm;
     mainForm.show();
     // Played once the message loop runs, as if chosen in File > Open.
-    if (!file.isEmpty()) mainForm.OpenFileLater(file);
+    if (!files.isEmpty()) mainForm.OpenFilesLater(files);
     return application.exec();
 }

@@ -8,18 +8,24 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmapCache>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -30,6 +36,16 @@ namespace {
 
 // How long after the end of a clip the engine may still show its last picture.
 constexpr int LatePictureMilliseconds = 500;
+
+// The background's texts: a share of the client area's height, never so
+// small they cannot be read; the title larger.
+constexpr int TextShareOfHeight = 16;
+constexpr int MinTextPixels = 12;
+constexpr double TitleScale = 1.3;
+
+// A remembered window size is taken between these, in pixels a side.
+constexpr int MinRememberedSide = 100;
+constexpr int MaxRememberedSide = 16384;
 
 // The frame's size, which the set-up gave the client area until the frame
 // is known.
@@ -54,6 +70,15 @@ std::optional<FormKey> FormKeyOf(int key) {
         case Qt::Key_F: return FormKey::F;
         case Qt::Key_F11: return FormKey::F11;
         case Qt::Key_Escape: return FormKey::Escape;
+        case Qt::Key_T: return FormKey::T;
+        case Qt::Key_B: return FormKey::B;
+        case Qt::Key_S: return FormKey::S;
+        case Qt::Key_V: return FormKey::V;
+        case Qt::Key_N: return FormKey::N;
+        case Qt::Key_P: return FormKey::P;
+        case Qt::Key_BracketLeft: return FormKey::BracketLeft;
+        case Qt::Key_BracketRight: return FormKey::BracketRight;
+        case Qt::Key_Equal: return FormKey::Equal;
         default: return std::nullopt;
     }
 }
@@ -62,7 +87,13 @@ std::optional<FormKey> FormKeyOf(int key) {
 
 QtMainForm::QtMainForm() {
     SetUpMainWindow(*this, ui);
-    ui.ClientArea->installEventFilter(this);  // its double clicks
+    dialogDirectory = settings.Read("folder").value_or(QString());
+    ui.ClientArea->installEventFilter(this);  // its double clicks and its background
+    ui.ClientArea->setAccessibleName("Video");
+
+    auto* const timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] { form.FormTimer(this); });
+    timer->start(TMainForm::TimerMilliseconds);
 
     connect(ui.MenuFileOpen, &QAction::triggered, this, [this] {
         form.MenuFileOpenClick(this);
@@ -93,6 +124,10 @@ void QtMainForm::closeEvent(QCloseEvent* event) {
     // is only hidden here and the message loop ends; FormDestroy stops the
     // player, and only then are the native windows destroyed.
     event->ignore();
+    // The size the user gave the window comes back at the next start; its
+    // place is the window manager's.
+    const QSize size = normalGeometry().size();
+    settings.Write("size", QString("%1x%2").arg(size.width()).arg(size.height()));
     hide();
     QCoreApplication::exit(0);  // not quit(): that would ask the windows to close again
 }
@@ -103,19 +138,28 @@ bool QtMainForm::eventFilter(QObject* watched, QEvent* event) {
         form.ClientAreaDblClick(this);
         return true;
     }
+    if (watched == ui.ClientArea && event->type() == QEvent::Paint) {
+        // The area's own background first, then the texts on it.
+        QMainWindow::eventFilter(watched, event);
+        PaintBackground();
+        return true;
+    }
     if (!outerSizeSet && watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
         outerSizeSet = true;
         windowHandle()->removeEventFilter(this);
-        // The client area gives up the frame's share; the frame's corner stays.
-        resize(StoredOuterSize.shrunkBy(windowHandle()->frameMargins()));
+        // The size the user left; else the stored outer size, of which the
+        // client area gives up the frame's share. The frame's corner stays.
+        resize(RememberedSize().value_or(StoredOuterSize.shrunkBy(windowHandle()->frameMargins())));
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void QtMainForm::OpenFileLater(const QString& path) {
+void QtMainForm::OpenFilesLater(const QStringList& paths) {
+    std::vector<std::u16string> files;
+    for (const QString& path : paths) files.push_back(path.toStdU16String());
     QMetaObject::invokeMethod(
-        this, [this, file = path.toStdU16String()] { form.OpenFile(file); }, Qt::QueuedConnection);
+        this, [this, files] { form.OpenFiles(files); }, Qt::QueuedConnection);
 }
 
 void QtMainForm::dragEnterEvent(QDragEnterEvent* event) {
@@ -139,6 +183,10 @@ void QtMainForm::keyPressEvent(QKeyEvent* event) {
     form.FormKeyDown(this, *key, event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
+void QtMainForm::wheelEvent(QWheelEvent* event) {
+    form.ClientAreaMouseWheel(this, event->angleDelta().y());
+}
+
 corvane::NativeWindow QtMainForm::ClientWindow() {
     return static_cast<corvane::NativeWindow>(ui.ClientArea->winId());
 }
@@ -152,6 +200,7 @@ std::optional<std::u16string> QtMainForm::RunOpenDialog() {
     QPixmapCache::clear();
     if (path.isEmpty()) return std::nullopt;
     dialogDirectory = QFileInfo(path).absolutePath();
+    settings.Write("folder", dialogDirectory);
     return path.toStdU16String();
 }
 
@@ -174,6 +223,93 @@ void QtMainForm::ClearClientArea() {
     // this repaint, on a busy machine: paint over that one too.
     QTimer::singleShot(LatePictureMilliseconds, ui.ClientArea,
                        [this] { ui.ClientArea->repaint(); });
+}
+
+void QtMainForm::ShowBackground(const BackgroundText& text) {
+    background = text;
+    // What a screen reader says of the video area.
+    QStringList said;
+    for (const std::u16string* part : {&text.state, &text.title, &text.time, &text.note})
+        if (!part->empty()) said << QString::fromStdU16String(*part);
+    ui.ClientArea->setAccessibleDescription(said.join(", "));
+    ui.ClientArea->update();
+}
+
+int QtMainForm::ClientHeight() { return ui.ClientArea->height(); }
+
+std::optional<std::string> QtMainForm::ReadSetting(const std::string& name) {
+    const std::optional<QString> value = settings.Read(QString::fromStdString(name));
+    if (!value) return std::nullopt;
+    return value->toStdString();
+}
+
+void QtMainForm::WriteSetting(const std::string& name, const std::string& value) {
+    settings.Write(QString::fromStdString(name), QString::fromStdString(value));
+}
+
+std::optional<QSize> QtMainForm::RememberedSize() const {
+    // "900x560"; anything else, or a size no screen holds, is no size.
+    const QStringList sides = settings.Read("size").value_or(QString()).split('x');
+    if (sides.size() != 2) return std::nullopt;
+    bool wide = false, high = false;
+    const QSize size(sides[0].toInt(&wide), sides[1].toInt(&high));
+    if (!wide || !high || size.width() < MinRememberedSide || size.height() < MinRememberedSide ||
+        size.width() > MaxRememberedSide || size.height() > MaxRememberedSide)
+        return std::nullopt;
+    return size;
+}
+
+std::u16string QtMainForm::PicturesFolder() {
+    // XDG_PICTURES_DIR of the user's user-dirs.dirs, or ~/Pictures.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    return folder.toStdU16String();
+}
+
+void QtMainForm::PaintBackground() {
+    QPainter painter(ui.ClientArea);
+    const QRect area = ui.ClientArea->rect();
+    const int pixels = std::max(area.height() / TextShareOfHeight, MinTextPixels);
+    const int margin = pixels / 2;
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+
+    // The title and the time in the middle, each on a line of its own,
+    // the middle itself left as the background.
+    const int gap = std::max(pixels / 4, 1);
+    const QRect inner = area.adjusted(margin, margin, -margin, -margin);
+    // A title too wide for the area is set smaller, down to the least
+    // readable size, and shortened in the middle beyond it.
+    const QString fullTitle = QString::fromStdU16String(background.title);
+    const int titlePixels = static_cast<int>(pixels * TitleScale);
+    font.setPixelSize(titlePixels);
+    const int titleWidth = QFontMetrics(font).horizontalAdvance(fullTitle);
+    if (titleWidth > inner.width())
+        font.setPixelSize(std::max(MinTextPixels, titlePixels * inner.width() / titleWidth));
+    painter.setFont(font);
+    const QString title = QFontMetrics(font).elidedText(fullTitle, Qt::ElideMiddle, inner.width());
+    const int titleHeight = QFontMetrics(font).height();
+    painter.drawText(
+        QRect(inner.left(), area.center().y() - gap - titleHeight, inner.width(), titleHeight),
+        Qt::AlignCenter, title);
+    font.setPixelSize(pixels);
+    painter.setFont(font);
+    const int lineHeight = QFontMetrics(font).height();
+    painter.drawText(QRect(inner.left(), area.center().y() + gap, inner.width(), lineHeight),
+                     Qt::AlignCenter, QString::fromStdU16String(background.time));
+
+    // The note at the top left, the position bar under it.
+    painter.drawText(QRect(inner.left(), inner.top(), inner.width(), lineHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdU16String(background.note));
+    if (background.position >= 0) {
+        const QRect bar(inner.left(), inner.top() + lineHeight + margin / 2, inner.width() / 2,
+                        std::max(pixels / 3, 3));
+        painter.drawRect(bar.adjusted(0, 0, -1, -1));
+        painter.fillRect(
+            QRect(bar.topLeft(),
+                  QSize(static_cast<int>(bar.width() * background.position), bar.height())),
+            Qt::white);
+    }
 }
 
 bool QtMainForm::FullScreenShown() { return isFullScreen(); }

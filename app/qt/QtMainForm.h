@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MainFormUnit.h"
+#include "SettingsStore.h"
 #include "ui_MainFormUnit.h"
 
 #include <QMainWindow>
@@ -14,9 +15,9 @@ public:
     // Runs FormDestroy while the client area's native window still exists.
     ~QtMainForm() override;
 
-    // Plays the file once the message loop runs, as a file chosen in
-    // File > Open plays.
-    void OpenFileLater(const QString& path);
+    // Plays the files one after the other once the message loop runs, as a
+    // file chosen in File > Open plays.
+    void OpenFilesLater(const QStringList& paths);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -30,6 +31,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // The player's keys go to the form; any other key to the window.
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     corvane::NativeWindow ClientWindow() override;
@@ -38,10 +40,22 @@ private:
     void Close() override;
     void PostPlayerEvent(const PlayerEvent& event) override;
     void ClearClientArea() override;
+    void ShowBackground(const BackgroundText& text) override;
+    int ClientHeight() override;
+    std::u16string PicturesFolder() override;
+    std::optional<std::string> ReadSetting(const std::string& name) override;
+    void WriteSetting(const std::string& name, const std::string& value) override;
     bool FullScreenShown() override;
     void SetFullScreen(bool on) override;
 
+    // Draws the background's texts on the client area.
+    void PaintBackground();
+    // The size of the window (without its frame) that the user left.
+    std::optional<QSize> RememberedSize() const;
+
     Ui::MainForm ui;
+    SettingsStore settings;  // before the form, which reads it as it is created
+    BackgroundText background;
     bool outerSizeSet = false;
     QString dialogDirectory;  // where the last file was chosen
     TMainForm form{*this};

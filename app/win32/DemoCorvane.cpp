@@ -8,21 +8,20 @@
 
 namespace {
 
-// The file named on the wide command line, as a full path; empty when none.
-// Any further arguments are ignored, as a drop of several files plays the first.
-std::u16string FileFromCommandLine() {
+// The files named on the wide command line, as full paths, in their order.
+std::vector<std::u16string> FilesFromCommandLine() {
     int count = 0;
     LPWSTR* const arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     if (arguments == nullptr) return {};
-    std::u16string file;
-    if (count > 1) {
-        const DWORD size = GetFullPathNameW(arguments[1], 0, nullptr, nullptr) + 1;
+    std::vector<std::u16string> files;
+    for (int i = 1; i < count; ++i) {
+        const DWORD size = GetFullPathNameW(arguments[i], 0, nullptr, nullptr) + 1;
         std::vector<wchar_t> full(size, L'\0');
-        if (GetFullPathNameW(arguments[1], size, full.data(), nullptr) != 0)
-            file = reinterpret_cast<const char16_t*>(full.data());
+        if (GetFullPathNameW(arguments[i], size, full.data(), nullptr) != 0)
+            files.emplace_back(reinterpret_cast<const char16_t*>(full.data()));
     }
     LocalFree(arguments);
-    return file;
+    return files;
 }
 
 }  // namespace
@@ -36,8 +35,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     Win32MainForm mainForm(instance);
     if (!mainForm.Created()) return 1;
     mainForm.Show(showCommand);
-    const std::u16string file = FileFromCommandLine();
-    if (!file.empty()) mainForm.OpenFileLater(file);
+    std::vector<std::u16string> files = FilesFromCommandLine();
+    if (!files.empty()) mainForm.OpenFilesLater(std::move(files));
 
     // Runs until the main window is closed.
     MSG message = {};

@@ -1,11 +1,16 @@
 #include "Win32MainForm.h"
 
 #include "MainFormResources.h"
+#include "SettingsStore.h"
 #include "WindowDescription.h"
 
 #include <commdlg.h>
+#include <knownfolders.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <optional>
 #include <vector>
 
@@ -20,6 +25,37 @@ constexpr DWORD FileNameCapacity = 32768;
 // its type in wParam, the generation of the player that sent it in lParam.
 constexpr UINT WM_OPEN_FILE_LATER = WM_APP + 1;
 constexpr UINT WM_PLAYER_EVENT = WM_APP + 2;
+// With WM_PLAYER_EVENT, the kind of stream added (libvlc_track_type_t, one
+// up so that "unknown" is 0) in the bits above the event's type.
+constexpr int StreamShift = 16;
+constexpr UINT_PTR FormTimerId = 1;
+
+// The background's texts: a share of the client area's height, never so
+// small they cannot be read; the title larger.
+constexpr int TextShareOfHeight = 16;
+constexpr int MinTextPixels = 12;
+constexpr int TitlePercent = 130;
+
+// A remembered window size is taken between these, in pixels a side.
+constexpr int MinRememberedSide = 100;
+constexpr int MaxRememberedSide = 16384;
+
+// The outer size that the user left the window in, "900x560"; else the
+// stored one.
+SIZE OuterSize() {
+    SIZE size = {window_description::Width, window_description::Height};
+    const std::optional<std::u16string> text = settings_store::Read(u"size");
+    int width = 0, height = 0;
+    if (text &&
+        std::swscanf(reinterpret_cast<const wchar_t*>(text->c_str()), L"%dx%d", &width, &height) ==
+            2 &&
+        width >= MinRememberedSide && height >= MinRememberedSide && width <= MaxRememberedSide &&
+        height <= MaxRememberedSide)
+        size = {width, height};
+    return size;
+}
+
+std::u16string Utf16(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
 
 // The files of a WM_DROPFILES, in their order; the drop is finished.
 std::vector<std::u16string> DroppedFiles(HDROP drop) {
@@ -46,6 +82,15 @@ std::optional<FormKey> FormKeyOf(WPARAM key) {
         case 'F': return FormKey::F;
         case VK_F11: return FormKey::F11;
         case VK_ESCAPE: return FormKey::Escape;
+        case 'T': return FormKey::T;
+        case 'B': return FormKey::B;
+        case 'S': return FormKey::S;
+        case 'V': return FormKey::V;
+        case 'N': return FormKey::N;
+        case 'P': return FormKey::P;
+        case VK_OEM_4: return FormKey::BracketLeft;
+        case VK_OEM_6: return FormKey::BracketRight;
+        case VK_OEM_PLUS: return FormKey::Equal;  // the key of = and +
         default: return std::nullopt;
     }
 }
@@ -68,17 +113,27 @@ bool Win32MainForm::RegisterWindowClass(HINSTANCE instance) {
 Win32MainForm::Win32MainForm(HINSTANCE instance) {
     // The engine's video window becomes a child of the client area; the
     // window does not paint over it.
+    const SIZE size = OuterSize();
     CreateWindowExW(0, ClassName, L"" WINDOW_CAPTION, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                    window_description::Left, window_description::Top, window_description::Width,
-                    window_description::Height, nullptr,
+                    window_description::Left, window_description::Top, size.cx, size.cy, nullptr,
                     LoadMenuW(instance, MAKEINTRESOURCEW(ID_MAIN_MENU)), instance, this);
     if (window_ == nullptr) return;
     DragAcceptFiles(window_, TRUE);
+    SetTimer(window_, FormTimerId, TMainForm::TimerMilliseconds, nullptr);
     form.FormCreate(this);
 }
 
 Win32MainForm::~Win32MainForm() {
     if (window_ == nullptr) return;
+    // The size the user left (not a fullscreen one), for the next start.
+    WINDOWPLACEMENT placement = placement_;
+    placement.length = sizeof placement;
+    if (fullScreen_ || GetWindowPlacement(window_, &placement)) {
+        const RECT& normal = placement.rcNormalPosition;
+        const std::string size = std::to_string(normal.right - normal.left) + "x" +
+                                 std::to_string(normal.bottom - normal.top);
+        settings_store::Write(u"size", Utf16(size));
+    }
     ShowWindow(window_, SW_HIDE);
     // A menu taken off for fullscreen goes with the window.
     if (fullScreen_) SetMenu(window_, menu_);
@@ -91,8 +146,8 @@ void Win32MainForm::Show(int showCommand) {
     UpdateWindow(window_);
 }
 
-void Win32MainForm::OpenFileLater(std::u16string path) {
-    fileLater_ = std::move(path);
+void Win32MainForm::OpenFilesLater(std::vector<std::u16string> paths) {
+    filesLater_ = std::move(paths);
     PostMessageW(window_, WM_OPEN_FILE_LATER, 0, 0);
 }
 
@@ -129,13 +184,30 @@ LRESULT Win32MainForm::Handle(HWND window, UINT message, WPARAM wParam, LPARAM l
             return 0;
         }
         case WM_LBUTTONDBLCLK: form.ClientAreaDblClick(this); return 0;
+        case WM_MOUSEWHEEL:
+            form.ClientAreaMouseWheel(this, GET_WHEEL_DELTA_WPARAM(wParam));
+            return 0;
+        case WM_TIMER:
+            if (wParam != FormTimerId) break;
+            form.FormTimer(this);
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            const HDC dc = BeginPaint(window, &paint);
+            PaintBackground(dc);
+            EndPaint(window, &paint);
+            return 0;
+        }
         case WM_DROPFILES:
             form.FormDropFiles(this, DroppedFiles(reinterpret_cast<HDROP>(wParam)));
             return 0;
-        case WM_OPEN_FILE_LATER: form.OpenFile(fileLater_); return 0;
+        case WM_OPEN_FILE_LATER: form.OpenFiles(filesLater_); return 0;
         case WM_PLAYER_EVENT:
-            form.PlayerEventArrived(this, {static_cast<corvane::libvlc_event_type_t>(wParam),
-                                           static_cast<std::uint32_t>(lParam)});
+            form.PlayerEventArrived(this,
+                                    {static_cast<corvane::libvlc_event_type_t>(wParam & 0xFFFF),
+                                     static_cast<std::uint32_t>(lParam),
+                                     static_cast<corvane::libvlc_track_type_t>(
+                                         static_cast<int>(wParam >> StreamShift) - 1)});
             return 0;
         case WM_CLOSE:
             // The main window: closing it ends the message loop. The window
@@ -163,9 +235,14 @@ std::optional<std::u16string> Win32MainForm::RunOpenDialog() {
     dialog.nMaxFile = FileNameCapacity;
     // The dialog's default options: no read-only check box, resizable.
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
+    // Where the last file was chosen, also in an earlier run.
+    const std::optional<std::u16string> folder = settings_store::Read(u"folder");
+    if (folder) dialog.lpstrInitialDir = reinterpret_cast<const wchar_t*>(folder->c_str());
     if (!GetOpenFileNameW(&dialog)) return std::nullopt;
     // wchar_t is a 16-bit UTF-16 unit on Windows.
-    return std::u16string(reinterpret_cast<const char16_t*>(fileName.data()));
+    const std::u16string path(reinterpret_cast<const char16_t*>(fileName.data()));
+    settings_store::Write(u"folder", path.substr(0, dialog.nFileOffset));
+    return path;
 }
 
 void Win32MainForm::ShowErrorDialog(const std::string& text) {
@@ -179,11 +256,102 @@ void Win32MainForm::Close() { SendMessageW(window_, WM_CLOSE, 0, 0); }
 
 void Win32MainForm::PostPlayerEvent(const PlayerEvent& event) {
     // From one of the engine's threads: queued for the window's.
-    PostMessageW(window_, WM_PLAYER_EVENT, static_cast<WPARAM>(event.type),
+    const auto stream = static_cast<WPARAM>(event.stream + 1);
+    PostMessageW(window_, WM_PLAYER_EVENT, static_cast<WPARAM>(event.type) | stream << StreamShift,
                  static_cast<LPARAM>(event.generation));
 }
 
 void Win32MainForm::ClearClientArea() { InvalidateRect(window_, nullptr, TRUE); }
+
+void Win32MainForm::ShowBackground(const BackgroundText& text) {
+    background_ = text;
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+std::optional<std::string> Win32MainForm::ReadSetting(const std::string& name) {
+    const std::optional<std::u16string> value = settings_store::Read(Utf16(name));
+    if (!value) return std::nullopt;
+    std::string text;
+    corvane::WideToUtf8(*value, text);
+    return text;
+}
+
+void Win32MainForm::WriteSetting(const std::string& name, const std::string& value) {
+    std::u16string text;
+    corvane::Utf8ToWide(value, text);
+    settings_store::Write(Utf16(name), text);
+}
+
+int Win32MainForm::ClientHeight() {
+    RECT client = {};
+    GetClientRect(window_, &client);
+    return client.bottom - client.top;
+}
+
+std::u16string Win32MainForm::PicturesFolder() {
+    PWSTR folder = nullptr;
+    std::u16string path;
+    if (SHGetKnownFolderPath(FOLDERID_Pictures, KF_FLAG_CREATE, nullptr, &folder) == S_OK)
+        path = reinterpret_cast<const char16_t*>(folder);
+    CoTaskMemFree(folder);
+    return path;
+}
+
+void Win32MainForm::PaintBackground(HDC dc) {
+    RECT area = {};
+    GetClientRect(window_, &area);
+    const int pixels = std::max<int>((area.bottom - area.top) / TextShareOfHeight, MinTextPixels);
+    const int margin = pixels / 2, gap = std::max(pixels / 4, 1);
+    const int middle = (area.top + area.bottom) / 2;
+    const int left = area.left + margin, right = area.right - margin;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    const auto font = [](int height) {
+        return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                           DEFAULT_PITCH, L"Segoe UI");
+    };
+    const auto draw = [&](const std::u16string& text, int height, RECT box, UINT format) {
+        const auto* const wide = reinterpret_cast<const wchar_t*>(text.c_str());
+        HFONT chosen = font(height);
+        HGDIOBJ before = SelectObject(dc, chosen);
+        // A text too wide for its box is set smaller, down to the least
+        // readable size, and shortened beyond it.
+        SIZE extent = {};
+        const LONG width = box.right - box.left;
+        if (GetTextExtentPoint32W(dc, wide, static_cast<int>(text.size()), &extent) &&
+            extent.cx > width && extent.cx > 0) {
+            SelectObject(dc, before);
+            DeleteObject(chosen);
+            chosen =
+                font(std::max<int>(MinTextPixels, static_cast<int>(height * width / extent.cx)));
+            before = SelectObject(dc, chosen);
+        }
+        DrawTextW(dc, wide, -1, &box, format | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        SelectObject(dc, before);
+        DeleteObject(chosen);
+    };
+    // The title and the time in the middle, each on a line of its own, the
+    // middle itself left as the background.
+    const int titlePixels = pixels * TitlePercent / 100;
+    draw(background_.title, titlePixels,
+         {left, middle - gap - titlePixels * 3 / 2, right, middle - gap}, DT_CENTER | DT_BOTTOM);
+    draw(background_.time, pixels, {left, middle + gap, right, middle + gap + pixels * 3 / 2},
+         DT_CENTER | DT_TOP);
+    // The note at the top left, the position bar under it.
+    const int noteBottom = area.top + margin + pixels * 3 / 2;
+    draw(background_.note, pixels, {left, area.top + margin, right, noteBottom},
+         DT_LEFT | DT_VCENTER);
+    if (background_.position < 0) return;
+    const int barWidth = (right - left) / 2;
+    const int barTop = noteBottom + margin / 2;
+    const RECT bar = {left, barTop, left + barWidth, barTop + std::max(pixels / 3, 3)};
+    const HBRUSH ink = GetSysColorBrush(COLOR_WINDOWTEXT);
+    FrameRect(dc, &bar, ink);
+    RECT filled = bar;
+    filled.right = bar.left + static_cast<LONG>(barWidth * background_.position);
+    FillRect(dc, &filled, ink);
+}
 
 bool Win32MainForm::FullScreenShown() { return fullScreen_; }
 

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class Win32MainForm final : private FormHost {
 public:
@@ -24,9 +25,9 @@ public:
 
     bool Created() const { return window_ != nullptr; }
     void Show(int showCommand);
-    // Plays the file once the message loop runs, as a file chosen in
-    // File > Open plays.
-    void OpenFileLater(std::u16string path);
+    // Plays the files one after the other once the message loop runs, as a
+    // file chosen in File > Open plays.
+    void OpenFilesLater(std::vector<std::u16string> paths);
 
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -39,15 +40,23 @@ private:
     void Close() override;
     void PostPlayerEvent(const PlayerEvent& event) override;
     void ClearClientArea() override;
+    void ShowBackground(const BackgroundText& text) override;
+    int ClientHeight() override;
+    std::u16string PicturesFolder() override;
+    std::optional<std::string> ReadSetting(const std::string& name) override;
+    void WriteSetting(const std::string& name, const std::string& value) override;
     bool FullScreenShown() override;
+    // Draws the background's texts on the client area.
+    void PaintBackground(HDC dc);
     void SetFullScreen(bool on) override;
 
     HWND window_ = nullptr;
-    std::u16string fileLater_;
+    std::vector<std::u16string> filesLater_;
     // While the window fills the screen: what it was before, to return to.
     bool fullScreen_ = false;
     WINDOWPLACEMENT placement_ = {};
     LONG_PTR style_ = 0;
     HMENU menu_ = nullptr;
+    BackgroundText background_;
     TMainForm form{*this};
 };

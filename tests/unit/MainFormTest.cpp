@@ -7,7 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <optional>
@@ -23,6 +31,7 @@ using corvane::libvlc_instance_t;
 using corvane::libvlc_media_player_t;
 using corvane::libvlc_media_t;
 using corvane::libvlc_state_t;
+using corvane::libvlc_track_description_t;
 using enum corvane::libvlc_state_t;
 using enum corvane::libvlc_event_e;
 
@@ -61,6 +70,11 @@ using corvane::test::FakePlatform;
 
 constexpr corvane::NativeWindow ClientWindow = 90;
 constexpr const char* EnginePath = "C:\\vlc\\libvlc.dll";
+#ifdef _WIN32
+constexpr bool PathSeparatorIsSlash = false;
+#else
+constexpr bool PathSeparatorIsSlash = true;
+#endif
 
 // --- the fake engine ---------------------------------------------------------------
 
@@ -82,6 +96,18 @@ struct Script {
     corvane::libvlc_time_t length = 190'000;  // 03:10
     int volume = 50;
     int mute = 0;
+    unsigned videoHeight = 120;                 // 0: no video, the engine has no size
+    corvane::libvlc_time_t duration = 190'000;  // what the media keeps
+    const char* title = "A Tone";               // the media's title
+    int rateResult = 0;
+    // The tracks the engine lists, its "Disable" entry first, and the current ones.
+    std::vector<std::pair<int, std::string>> audioTracks = {
+        {-1, "Disable"}, {1, "Track 1 - [English]"}, {2, "Track 2 - [Deutsch]"}};
+    int audioTrack = 1;
+    std::vector<std::pair<int, std::string>> subtitleTracks = {
+        {-1, "Disable"}, {3, "Track 1 - [English]"}, {4, "Commentary"}};
+    int subtitleTrack = -1;
+    std::vector<libvlc_track_description_t> list;  // what the engine handed out last
 
     struct Listener {
         libvlc_event_manager_t* events;
@@ -224,6 +250,81 @@ void MarqueeString(libvlc_media_player_t* player, unsigned option, const char* t
 void MarqueeInt(libvlc_media_player_t* player, unsigned option, int value) {
     Log("marquee " + Name(player) + " " + std::to_string(option) + " " + std::to_string(value));
 }
+int SetRate(libvlc_media_player_t* player, float rate) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(rate));
+    Log("libvlc_media_player_set_rate " + Name(player) + " " + text);
+    return script.rateResult;
+}
+int GetSize(libvlc_media_player_t* player, unsigned, unsigned* width, unsigned* height) {
+    Log("libvlc_video_get_size " + Name(player));
+    if (script.videoHeight == 0) return -1;
+    *width = script.videoHeight * 4 / 3;
+    *height = script.videoHeight;
+    return 0;
+}
+// The player's media is named after it: player2 has its media2.
+libvlc_media_t* GetMedia(libvlc_media_player_t* player) {
+    Log("libvlc_media_player_get_media " + Name(player));
+    auto* const media =
+        reinterpret_cast<libvlc_media_t*>(reinterpret_cast<std::uintptr_t>(player) - 0x1000);
+    script.names[media] = "media" + Name(player).substr(6);
+    return media;
+}
+corvane::libvlc_time_t GetDuration(libvlc_media_t* media) {
+    Log("libvlc_media_get_duration " + Name(media));
+    return script.duration;
+}
+char* GetMeta(libvlc_media_t* media, corvane::libvlc_meta_t meta) {
+    Log("libvlc_media_get_meta " + Name(media) + " " + std::to_string(meta));
+    return script.title != nullptr ? strdup(script.title) : nullptr;
+}
+void Free(void* pointer) {
+    Log("libvlc_free");
+    std::free(pointer);
+}
+libvlc_track_description_t* TrackList(const std::vector<std::pair<int, std::string>>& tracks) {
+    script.list.assign(tracks.size(), {});
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+        script.list[i] = {tracks[i].first, const_cast<char*>(tracks[i].second.c_str()),
+                          i + 1 < tracks.size() ? &script.list[i + 1] : nullptr};
+    return script.list.empty() ? nullptr : script.list.data();
+}
+libvlc_track_description_t* AudioTracks(libvlc_media_player_t* player) {
+    Log("libvlc_audio_get_track_description " + Name(player));
+    return TrackList(script.audioTracks);
+}
+libvlc_track_description_t* SubtitleTracks(libvlc_media_player_t* player) {
+    Log("libvlc_video_get_spu_description " + Name(player));
+    return TrackList(script.subtitleTracks);
+}
+void ListRelease(libvlc_track_description_t*) { Log("libvlc_track_description_list_release"); }
+int GetAudioTrack(libvlc_media_player_t* player) {
+    Log("libvlc_audio_get_track " + Name(player));
+    return script.audioTrack;
+}
+int SetAudioTrack(libvlc_media_player_t* player, int track) {
+    Log("libvlc_audio_set_track " + Name(player) + " " + std::to_string(track));
+    return 0;
+}
+int GetSubtitles(libvlc_media_player_t* player) {
+    Log("libvlc_video_get_spu " + Name(player));
+    return script.subtitleTrack;
+}
+int SetSubtitles(libvlc_media_player_t* player, int track) {
+    Log("libvlc_video_set_spu " + Name(player) + " " + std::to_string(track));
+    return 0;
+}
+int AddSlave(libvlc_media_player_t* player, corvane::libvlc_media_slave_type_t type,
+             const char* uri, bool select) {
+    Log("libvlc_media_player_add_slave " + Name(player) + " " + std::to_string(type) + " " + uri +
+        " " + std::to_string(select));
+    return 0;
+}
+int Snapshot(libvlc_media_player_t* player, unsigned, const char* path, unsigned, unsigned) {
+    Log("libvlc_video_take_snapshot " + Name(player) + " " + path);
+    return 0;
+}
 const char* ErrorMessage() {
     Log("libvlc_errmsg");
     return script.errorMessage;
@@ -263,6 +364,21 @@ void ExportRecorders(FakePlatform::Module& engine) {
     engine.exports["libvlc_audio_set_mute"] = Export(&SetMute);
     engine.exports["libvlc_video_set_marquee_string"] = Export(&MarqueeString);
     engine.exports["libvlc_video_set_marquee_int"] = Export(&MarqueeInt);
+    engine.exports["libvlc_media_player_set_rate"] = Export(&SetRate);
+    engine.exports["libvlc_video_get_size"] = Export(&GetSize);
+    engine.exports["libvlc_media_player_get_media"] = Export(&GetMedia);
+    engine.exports["libvlc_media_get_duration"] = Export(&GetDuration);
+    engine.exports["libvlc_media_get_meta"] = Export(&GetMeta);
+    engine.exports["libvlc_free"] = Export(&Free);
+    engine.exports["libvlc_video_take_snapshot"] = Export(&Snapshot);
+    engine.exports["libvlc_audio_get_track_description"] = Export(&AudioTracks);
+    engine.exports["libvlc_video_get_spu_description"] = Export(&SubtitleTracks);
+    engine.exports["libvlc_track_description_list_release"] = Export(&ListRelease);
+    engine.exports["libvlc_audio_get_track"] = Export(&GetAudioTrack);
+    engine.exports["libvlc_audio_set_track"] = Export(&SetAudioTrack);
+    engine.exports["libvlc_video_get_spu"] = Export(&GetSubtitles);
+    engine.exports["libvlc_video_set_spu"] = Export(&SetSubtitles);
+    engine.exports["libvlc_media_player_add_slave"] = Export(&AddSlave);
 }
 
 // --- the fake host -----------------------------------------------------------------
@@ -287,6 +403,25 @@ public:
         posted.push_back(event);
     }
     void ClearClientArea() override { Log("ClearClientArea"); }
+    std::u16string PicturesFolder() override { return u"/home/u/Pictures"; }
+    // Kept in `settings`, which a test may hand to the next window as the
+    // next run would find them.
+    std::optional<std::string> ReadSetting(const std::string& name) override {
+        const auto found = settings.find(name);
+        if (found == settings.end()) return std::nullopt;
+        return found->second;
+    }
+    void WriteSetting(const std::string& name, const std::string& value) override {
+        Log("WriteSetting " + name + " " + value);
+        settings[name] = value;
+    }
+    std::map<std::string, std::string> settings;
+    // Not logged: what the background shows is looked at on its own.
+    void ShowBackground(const BackgroundText& text) override {
+        background = text;
+        ++backgrounds;
+    }
+    int ClientHeight() override { return clientHeight; }
     bool FullScreenShown() override { return fullScreen; }
     void SetFullScreen(bool on) override {
         Log(std::string("SetFullScreen ") + (on ? "on" : "off"));
@@ -295,6 +430,9 @@ public:
 
     std::vector<PlayerEvent> posted;
     bool fullScreen = false;
+    BackgroundText background;
+    int backgrounds = 0;  // how often it was shown
+    int clientHeight = 240;
 };
 
 // --- fixture -------------------------------------------------------------------------
@@ -349,12 +487,14 @@ protected:
     }
 
     // The engine sends `type` to player n's listeners, on a thread of its own.
-    void Send(int n, libvlc_event_e type) {
+    void Send(int n, libvlc_event_e type,
+              corvane::libvlc_track_type_t stream = corvane::libvlc_track_audio) {
         const std::string events = "events" + std::to_string(n);
         for (const Script::Listener& listener : script.listeners) {
             if (Name(listener.events) != events || listener.type != type) continue;
             libvlc_event_t event{};
             event.type = type;
+            event.u.media_player_es_changed.i_type = stream;
             listener.callback(&event, listener.data);
         }
     }
@@ -398,6 +538,28 @@ Calls Plays(const std::string& path, int n) {
 Calls Join(Calls first, const Calls& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
+}
+
+// The text on the video: the marquee's text in the picture's pixels (the
+// window's 240 share 16 is 15, for a picture of 120: 7), top left, for
+// 1.5 s, enabled.
+Calls Text(const std::string& text) {
+    return {"libvlc_video_get_size player1", "marquee player1 1 " + text, "marquee player1 6 7",
+            "marquee player1 4 5",           "marquee player1 7 1500",    "marquee player1 0 1"};
+}
+
+// A text with the position bar under it: `filled` of its 12 cells.
+std::string WithBar(const std::string& text, int filled) {
+    std::string bar;
+    for (int i = 0; i < 12; ++i) bar += i < filled ? "\u2501" : "\u2500";
+    return text + "\n" + bar;
+}
+
+// What the end of player1's file gives: its length from the media, shown.
+Calls Ends() {
+    return Join({"ClearClientArea", "libvlc_media_player_get_media player1",
+                 "libvlc_media_get_duration media1", "libvlc_media_release media1"},
+                Text(WithBar("03:10 / 03:10", 12)));
 }
 
 // --- options -------------------------------------------------------------------------
@@ -733,7 +895,7 @@ TEST_F(MainFormTest, AFileGivenToTheProgramPlaysAsAChosenOneDoes) {
     EXPECT_EQ(CurrentState(), State::PlayerPresent);
 }
 
-TEST_F(MainFormTest, OfSeveralDroppedFilesTheFirstPlays) {
+TEST_F(MainFormTest, OfSeveralDroppedFilesTheFirstPlaysAtOnce) {
     Create();
     form.FormDropFiles(nullptr, {u"/first.mp4", u"/second.mp4"});
     EXPECT_EQ(Logged(), Plays("/first.mp4", 1));
@@ -814,9 +976,8 @@ INSTANTIATE_TEST_SUITE_P(
         Feedback{"Error", {libvlc_MediaPlayerEncounteredError}, {"ClearClientArea", Unreadable}},
         Feedback{
             "EndWithoutAnyStream", {libvlc_MediaPlayerEndReached}, {"ClearClientArea", NotMedia}},
-        Feedback{"EndAfterAStream",
-                 {libvlc_MediaPlayerESAdded, libvlc_MediaPlayerEndReached},
-                 {"ClearClientArea"}},
+        Feedback{
+            "EndAfterAStream", {libvlc_MediaPlayerESAdded, libvlc_MediaPlayerEndReached}, Ends()},
         Feedback{"ErrorThenEndOneDialog",
                  {libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerEndReached},
                  {"ClearClientArea", Unreadable, "ClearClientArea"}}),
@@ -845,7 +1006,7 @@ TEST_F(MainFormTest, OlderEnginesGiveLessFeedback) {
     Send(1, libvlc_MediaPlayerEndReached);
     platform.calls.clear();
     Deliver();
-    EXPECT_EQ(Logged(), Calls{"ClearClientArea"});
+    EXPECT_EQ(Logged(), Ends());
 }
 
 // --- keys and the mouse ---------------------------------------------------------------
@@ -861,16 +1022,31 @@ struct KeyCase {
 
 void PrintTo(const KeyCase& key, std::ostream* out) { *out << key.name; }
 
-// The text on the video: the marquee's text, top left, for 1.5 s, enabled.
-Calls Text(const std::string& text) {
-    return {"marquee player1 1 " + text, "marquee player1 4 5", "marquee player1 7 1500",
-            "marquee player1 0 1"};
-}
-
-Calls Seeks(corvane::libvlc_time_t to, const std::string& text) {
+Calls Seeks(corvane::libvlc_time_t to, const std::string& text, int filled) {
     return Join({"libvlc_media_player_is_seekable player1", "libvlc_media_player_get_time player1",
                  "libvlc_media_player_get_length player1",
                  "libvlc_media_player_set_time player1 " + std::to_string(to)},
+                Text(filled >= 0 ? WithBar(text, filled) : text));
+}
+
+Calls Audio(int set, const std::string& text) {
+    return Join({"libvlc_audio_get_track_description player1",
+                 "libvlc_track_description_list_release", "libvlc_audio_get_track player1",
+                 "libvlc_audio_set_track player1 " + std::to_string(set)},
+                Text(text));
+}
+
+Calls Subtitles(int set, const std::string& text) {
+    return Join({"libvlc_video_get_spu_description player1",
+                 "libvlc_track_description_list_release", "libvlc_video_get_spu player1",
+                 "libvlc_video_set_spu player1 " + std::to_string(set)},
+                Text(text));
+}
+
+Calls Volume(int set, const std::string& text) {
+    return Join({"libvlc_audio_get_volume player1",
+                 "libvlc_audio_set_volume player1 " + std::to_string(set),
+                 "WriteSetting volume " + std::to_string(set), "libvlc_audio_get_mute player1"},
                 Text(text));
 }
 
@@ -928,21 +1104,22 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Script& s) { s.canPause = 0; },
                 libvlc_Playing,
                 {"libvlc_media_player_can_pause player1"}},
-        KeyCase{"RightSeeks10s", FormKey::Right, false, {}, {}, Seeks(40'000, "00:40 / 03:10")},
-        KeyCase{"LeftSeeks10s", FormKey::Left, false, {}, {}, Seeks(20'000, "00:20 / 03:10")},
+        KeyCase{"RightSeeks10s", FormKey::Right, false, {}, {}, Seeks(40'000, "00:40 / 03:10", 3)},
+        KeyCase{"LeftSeeks10s", FormKey::Left, false, {}, {}, Seeks(20'000, "00:20 / 03:10", 1)},
         KeyCase{"ShiftRightStopsAtTheEnd",
                 FormKey::Right,
                 true,
                 [](Script& s) { s.time = 150'000; },
                 {},
-                Seeks(190'000, "03:10 / 03:10")},
-        KeyCase{"ShiftLeftStopsAtTheStart", FormKey::Left, true, {}, {}, Seeks(0, "00:00 / 03:10")},
+                Seeks(190'000, "03:10 / 03:10", 12)},
+        KeyCase{
+            "ShiftLeftStopsAtTheStart", FormKey::Left, true, {}, {}, Seeks(0, "00:00 / 03:10", 0)},
         KeyCase{"UnknownLengthNoEnd",
                 FormKey::Right,
                 true,
                 [](Script& s) { s.length = 0; },
                 {},
-                Seeks(90'000, "01:30")},
+                Seeks(90'000, "01:30", -1)},
         KeyCase{"HoursFromAnHourOn",
                 FormKey::Right,
                 false,
@@ -951,7 +1128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     s.length = 3'700'000;
                 },
                 {},
-                Seeks(3'600'000, "1:00:00 / 1:01:40")},
+                Seeks(3'600'000, "1:00:00 / 1:01:40", 12)},
         KeyCase{"NotSeekable",
                 FormKey::Right,
                 false,
@@ -965,27 +1142,25 @@ INSTANTIATE_TEST_SUITE_P(
             [](Script& s) { s.time = -1; },
             {},
             {"libvlc_media_player_is_seekable player1", "libvlc_media_player_get_time player1"}},
-        KeyCase{"UpRaisesTheVolume",
+        KeyCase{"UpRaisesTheVolume", FormKey::Up, false, {}, {}, Volume(60, "Volume 60 %")},
+        KeyCase{"UpWhileMutedSaysSo",
                 FormKey::Up,
                 false,
+                [](Script& s) { s.mute = 1; },
                 {},
-                {},
-                Join({"libvlc_audio_get_volume player1", "libvlc_audio_set_volume player1 60"},
-                     Text("Volume 60 %"))},
+                Volume(60, "Volume 60 % (muted)")},
         KeyCase{"UpStopsAt100",
                 FormKey::Up,
                 false,
                 [](Script& s) { s.volume = 95; },
                 {},
-                Join({"libvlc_audio_get_volume player1", "libvlc_audio_set_volume player1 100"},
-                     Text("Volume 100 %"))},
+                Volume(100, "Volume 100 %")},
         KeyCase{"DownStopsAt0",
                 FormKey::Down,
                 false,
                 [](Script& s) { s.volume = 5; },
                 {},
-                Join({"libvlc_audio_get_volume player1", "libvlc_audio_set_volume player1 0"},
-                     Text("Volume 0 %"))},
+                Volume(0, "Volume 0 %")},
         KeyCase{"NoAudioOutputNoVolume",
                 FormKey::Down,
                 false,
@@ -997,14 +1172,16 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 {},
                 {},
-                Join({"libvlc_audio_get_mute player1", "libvlc_audio_set_mute player1 1"},
+                Join({"libvlc_audio_get_mute player1", "libvlc_audio_set_mute player1 1",
+                      "WriteSetting muted 1"},
                      Text("Muted"))},
         KeyCase{"MGivesTheSoundBack",
                 FormKey::M,
                 false,
                 [](Script& s) { s.mute = 1; },
                 {},
-                Join({"libvlc_audio_get_mute player1", "libvlc_audio_set_mute player1 0"},
+                Join({"libvlc_audio_get_mute player1", "libvlc_audio_set_mute player1 0",
+                      "WriteSetting muted 0"},
                      Text("Sound on"))},
         KeyCase{"NoAudioOutputNoMute",
                 FormKey::M,
@@ -1014,12 +1191,104 @@ INSTANTIATE_TEST_SUITE_P(
                 {"libvlc_audio_get_mute player1"}},
         KeyCase{"FFillsTheScreen", FormKey::F, false, {}, {}, {"SetFullScreen on"}},
         KeyCase{"F11FillsTheScreen", FormKey::F11, false, {}, {}, {"SetFullScreen on"}},
-        KeyCase{"EscapeOnlyLeavesFullScreen", FormKey::Escape, false, {}, {}, {}}),
+        KeyCase{"EscapeOnlyLeavesFullScreen", FormKey::Escape, false, {}, {}, {}},
+        KeyCase{
+            "TShowsTimeAndPosition",
+            FormKey::T,
+            false,
+            {},
+            {},
+            Join({"libvlc_media_player_get_time player1", "libvlc_media_player_get_length player1"},
+                 Text(WithBar("00:30 / 03:10", 2)))},
+        KeyCase{"TWithoutATimeYet",
+                FormKey::T,
+                false,
+                [](Script& s) { s.time = -1; },
+                {},
+                {"libvlc_media_player_get_time player1"}},
+        KeyCase{
+            "TWithoutALength",
+            FormKey::T,
+            false,
+            [](Script& s) { s.length = 0; },
+            {},
+            Join({"libvlc_media_player_get_time player1", "libvlc_media_player_get_length player1"},
+                 Text("00:30"))},
+        KeyCase{"BracketRightFaster",
+                FormKey::BracketRight,
+                false,
+                {},
+                {},
+                Join({"libvlc_media_player_set_rate player1 1.25"}, Text("Speed 1.25\u00D7"))},
+        KeyCase{"BracketLeftSlower",
+                FormKey::BracketLeft,
+                false,
+                {},
+                {},
+                Join({"libvlc_media_player_set_rate player1 0.75"}, Text("Speed 0.75\u00D7"))},
+        KeyCase{"EqualNormalSpeed",
+                FormKey::Equal,
+                false,
+                {},
+                {},
+                Join({"libvlc_media_player_set_rate player1 1"}, Text("Speed 1\u00D7"))},
+        KeyCase{"SpeedTheEngineRefuses",
+                FormKey::BracketRight,
+                false,
+                [](Script& s) { s.rateResult = -1; },
+                {},
+                {"libvlc_media_player_set_rate player1 1.25"}},
+        KeyCase{"BNextAudioTrack", FormKey::B, false, {}, {}, Audio(2, "Audio 2/2: Deutsch")},
+        KeyCase{"BAfterTheLastTheFirst",
+                FormKey::B,
+                false,
+                [](Script& s) { s.audioTrack = 2; },
+                {},
+                Audio(1, "Audio 1/2: English")},
+        KeyCase{"BWithoutAudio",
+                FormKey::B,
+                false,
+                [](Script& s) { s.audioTracks.clear(); },
+                {},
+                {"libvlc_audio_get_track_description player1"}},
+        KeyCase{
+            "VFirstSubtitles", FormKey::V, false, {}, {}, Subtitles(3, "Subtitles 1/2: English")},
+        KeyCase{"VTheEnginesName",
+                FormKey::V,
+                false,
+                [](Script& s) { s.subtitleTrack = 3; },
+                {},
+                Subtitles(4, "Subtitles 2/2: Commentary")},
+        KeyCase{"VOffAfterTheLast",
+                FormKey::V,
+                false,
+                [](Script& s) { s.subtitleTrack = 4; },
+                {},
+                Subtitles(-1, "Subtitles off")},
+        KeyCase{
+            "VWithoutSubtitles",
+            FormKey::V,
+            false,
+            [](Script& s) { s.subtitleTracks = {{-1, "Disable"}}; },
+            {},
+            {"libvlc_video_get_spu_description player1", "libvlc_track_description_list_release"}},
+        KeyCase{"TextWithoutAPictureInTheWindowsPixels",
+                FormKey::M,
+                false,
+                [](Script& s) { s.videoHeight = 0; },
+                {},
+                {"libvlc_audio_get_mute player1", "libvlc_audio_set_mute player1 1",
+                 "WriteSetting muted 1", "libvlc_video_get_size player1", "marquee player1 1 Muted",
+                 "marquee player1 6 15", "marquee player1 4 5", "marquee player1 7 1500",
+                 "marquee player1 0 1"}}),
     [](const ::testing::TestParamInfo<KeyCase>& test) { return std::string(test.param.name); });
 
-constexpr FormKey AllKeys[] = {FormKey::Space, FormKey::Left, FormKey::Right,
-                               FormKey::Up,    FormKey::Down, FormKey::M,
-                               FormKey::F,     FormKey::F11,  FormKey::Escape};
+constexpr FormKey AllKeys[] = {
+    FormKey::B,      FormKey::V,    FormKey::N,           FormKey::P,
+    FormKey::Space,  FormKey::Left, FormKey::Right,       FormKey::Up,
+    FormKey::Down,   FormKey::M,    FormKey::F,           FormKey::F11,
+    FormKey::Escape, FormKey::T,    FormKey::BracketLeft, FormKey::BracketRight,
+    FormKey::Equal};
 
 void PressEveryKey(TMainForm& form) {
     for (const FormKey key : AllKeys) {
@@ -1027,6 +1296,8 @@ void PressEveryKey(TMainForm& form) {
         form.FormKeyDown(nullptr, key, true);
     }
     form.ClientAreaDblClick(nullptr);
+    form.ClientAreaMouseWheel(nullptr, 120);
+    form.FormTimer(nullptr);
 }
 
 // Nothing opened yet, or no engine at all: nothing happens and nothing shows.
@@ -1055,7 +1326,7 @@ TEST_F(MainFormTest, OnAnEngineTooOldForPausingSpaceDoesNothing) {
     EXPECT_EQ(Logged(), Calls{});
 
     form.FormKeyDown(nullptr, FormKey::Right, false);
-    EXPECT_EQ(Logged(), Seeks(40'000, "00:40 / 03:10"));
+    EXPECT_EQ(Logged(), Seeks(40'000, "00:40 / 03:10", 3));
 }
 
 // F, F11 or a double click go to fullscreen and back; Esc only comes back.
@@ -1082,6 +1353,389 @@ TEST_F(MainFormTest, FullScreenAndBack) {
     form.FormKeyDown(nullptr, FormKey::F, false);
     form.FormKeyDown(nullptr, FormKey::F, false);
     EXPECT_EQ(Logged(), Calls{"SetFullScreen off"});
+}
+
+// --- what the background shows ------------------------------------------------------
+
+// Where the engine draws no picture, the shell draws these texts.
+TEST_F(MainFormTest, TheBackgroundShowsAHintWhileIdleAndNothingWithoutAnEngine) {
+    Create();
+    EXPECT_EQ(host.background.title, u"Open a file with File \u25B8 Open, or drop one here");
+
+    script.instanceFails = true;
+    FakeHost other;
+    TMainForm noEngine(other);
+    noEngine.FormCreate(nullptr);
+    EXPECT_EQ(other.background, BackgroundText{});
+    noEngine.FormDestroy(nullptr);
+}
+
+// A file without video: its title and its time, read at every tick, and the
+// keys' texts as on a video; each text for 1.5 s.
+TEST_F(MainFormTest, AFileWithoutPicturesShowsItsTitleTimeAndTexts) {
+    Create();
+    Open(u"/music/tone.mp3");
+    EXPECT_EQ(host.background.title, u"tone.mp3");
+    EXPECT_EQ(host.background.time, u"");
+    EXPECT_EQ(host.background.state, u"Playing");
+    script.states = {libvlc_Playing};
+    form.FormKeyDown(nullptr, FormKey::Space, false);
+    EXPECT_EQ(host.background.state, u"Paused");
+    Send(1, libvlc_MediaPlayerESAdded, corvane::libvlc_track_audio);
+    Deliver();
+    platform.calls.clear();
+    form.FormTimer(nullptr);
+    EXPECT_EQ(
+        Logged(),
+        (Calls{"libvlc_media_player_get_time player1", "libvlc_media_player_get_length player1",
+               "libvlc_media_player_get_media player1", "libvlc_media_get_meta media1 0",
+               "libvlc_free", "libvlc_media_release media1"}));
+    EXPECT_EQ(host.background.title, u"A Tone");
+    EXPECT_EQ(host.background.time, u"00:30 / 03:10");
+
+    form.FormKeyDown(nullptr, FormKey::T, false);
+    EXPECT_EQ(host.background.note, u"00:30 / 03:10");
+    EXPECT_NEAR(host.background.position, 30.0 / 190, 1e-9);
+    for (int tick = 1; tick < 6; ++tick) form.FormTimer(nullptr);
+    EXPECT_EQ(host.background.note, u"00:30 / 03:10");
+    form.FormTimer(nullptr);  // 1.5 s
+    EXPECT_EQ(host.background.note, u"");
+    EXPECT_LT(host.background.position, 0);
+
+    // A title the engine does not know leaves the file's name.
+    script.title = nullptr;
+    Open(u"/music/untagged.mp3");
+    Send(2, libvlc_MediaPlayerESAdded, corvane::libvlc_track_audio);
+    Deliver();
+    form.FormTimer(nullptr);
+    EXPECT_EQ(host.background.title, u"untagged.mp3");
+}
+
+// A video draws its own pictures: the ticks ask the engine nothing, and the
+// background is only shown again when something changed.
+TEST_F(MainFormTest, AVideoIsNotAskedForItsTimeAtEachTick) {
+    Create();
+    Open(u"/clip.mp4");
+    Send(1, libvlc_MediaPlayerESAdded, corvane::libvlc_track_audio);
+    Send(1, libvlc_MediaPlayerESAdded, corvane::libvlc_track_video);
+    Deliver();
+    const int shown = host.backgrounds;
+    platform.calls.clear();
+    for (int tick = 0; tick < 10; ++tick) form.FormTimer(nullptr);
+    EXPECT_EQ(Logged(), Calls{});
+    EXPECT_EQ(host.backgrounds, shown);
+}
+
+// At the end the picture is gone: the background keeps the time at the end;
+// Space plays the file again from its start, Left from 10 s (Shift: 1 min)
+// before its end.
+struct AfterEnd {
+    const char* name;
+    FormKey key;
+    bool shift;
+    Calls calls;
+};
+
+void PrintTo(const AfterEnd& after, std::ostream* out) { *out << after.name; }
+
+class MainFormAfterEndTest : public MainFormTest, public ::testing::WithParamInterface<AfterEnd> {};
+
+TEST_P(MainFormAfterEndTest, KeysPlayAgain) {
+    Create();
+    Open(u"/clip.mp4");
+    Send(1, libvlc_MediaPlayerESAdded, corvane::libvlc_track_video);
+    Send(1, libvlc_MediaPlayerEndReached);
+    Deliver();
+    EXPECT_EQ(host.background.title, u"clip.mp4");
+    EXPECT_EQ(host.background.time, u"03:10 / 03:10");
+    EXPECT_EQ(host.background.note, u"03:10 / 03:10");
+    EXPECT_EQ(host.background.state, u"Ended");
+    platform.calls.clear();
+
+    form.FormKeyDown(nullptr, GetParam().key, GetParam().shift);
+    EXPECT_EQ(Logged(), GetParam().calls);
+    EXPECT_EQ(host.background.time, u"");
+    EXPECT_EQ(host.background.state, u"Playing");
+    // Playing again: keys do as before the end.
+    platform.calls.clear();
+    form.FormKeyDown(nullptr, FormKey::Right, false);
+    EXPECT_EQ(Logged(), Seeks(40'000, "00:40 / 03:10", 3));
+}
+
+Calls PlaysAgain(const Calls& seek, const std::string& text) {
+    return Join(Join({"libvlc_media_player_stop player1", "libvlc_media_player_play player1",
+                      "libvlc_media_player_get_media player1", "libvlc_media_get_duration media1",
+                      "libvlc_media_release media1"},
+                     seek),
+                Text(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainFormAfterEndTest,
+    ::testing::Values(AfterEnd{"SpaceFromTheStart", FormKey::Space, false,
+                               PlaysAgain({}, WithBar("00:00 / 03:10", 0))},
+                      AfterEnd{"Left10sBeforeTheEnd", FormKey::Left, false,
+                               PlaysAgain({"libvlc_media_player_set_time player1 180000"},
+                                          WithBar("03:00 / 03:10", 11))},
+                      AfterEnd{"ShiftLeftAMinuteBeforeTheEnd", FormKey::Left, true,
+                               PlaysAgain({"libvlc_media_player_set_time player1 130000"},
+                                          WithBar("02:10 / 03:10", 8))}),
+    [](const ::testing::TestParamInfo<AfterEnd>& test) { return std::string(test.param.name); });
+
+// --- the wheel and the speed ------------------------------------------------------------
+
+// A notch is a step of the volume, as Up and Down; a touchpad's small turns
+// add up to notches.
+TEST_F(MainFormTest, TheWheelChangesTheVolumeANotchAStep) {
+    Create();
+    Open(u"/clip.mp4");
+    platform.calls.clear();
+    form.ClientAreaMouseWheel(nullptr, 120);
+    EXPECT_EQ(Logged(), Volume(60, "Volume 60 %"));
+
+    platform.calls.clear();
+    form.ClientAreaMouseWheel(nullptr, 60);
+    EXPECT_EQ(Logged(), Calls{});
+    form.ClientAreaMouseWheel(nullptr, 60);
+    EXPECT_EQ(Logged(), Volume(60, "Volume 60 %"));
+
+    platform.calls.clear();
+    form.ClientAreaMouseWheel(nullptr, -240);
+    EXPECT_EQ(Logged(), Volume(30, "Volume 30 %"));
+}
+
+// From a quarter to four times; a new file plays at the normal speed.
+TEST_F(MainFormTest, TheSpeedStaysBetweenAQuarterAndFourTimes) {
+    Create();
+    Open(u"/clip.mp4");
+    for (int i = 0; i < 20; ++i) form.FormKeyDown(nullptr, FormKey::BracketRight, false);
+    platform.calls.clear();
+    form.FormKeyDown(nullptr, FormKey::BracketRight, false);
+    EXPECT_EQ(Logged(), Join({"libvlc_media_player_set_rate player1 4"}, Text("Speed 4\u00D7")));
+    for (int i = 0; i < 20; ++i) form.FormKeyDown(nullptr, FormKey::BracketLeft, false);
+    platform.calls.clear();
+    form.FormKeyDown(nullptr, FormKey::BracketLeft, false);
+    EXPECT_EQ(Logged(),
+              Join({"libvlc_media_player_set_rate player1 0.25"}, Text("Speed 0.25\u00D7")));
+
+    Open(u"/clip.mp4");
+    platform.calls.clear();
+    form.FormKeyDown(nullptr, FormKey::BracketRight, false);
+    EXPECT_EQ(platform.CallsStartingWith("libvlc_media_player_set_rate"),
+              Calls{"libvlc_media_player_set_rate player2 1.25"});
+}
+
+// --- several files -------------------------------------------------------------------
+
+// Given or dropped together, files play one after the other: when one ends
+// the next plays, N and P go forth and back, each named on the video.
+TEST_F(MainFormTest, SeveralFilesPlayOneAfterTheOther) {
+    Create();
+    form.OpenFiles({u"/a.mp4", u"/b.mp4", u"/c.mp4"});
+    EXPECT_EQ(Logged(), Plays("/a.mp4", 1));
+    Send(1, libvlc_MediaPlayerESAdded, corvane::libvlc_track_video);
+    Send(1, libvlc_MediaPlayerEndReached);
+    platform.calls.clear();
+    Deliver();
+    const auto named = [](int n, const std::string& text) {
+        Calls calls = Text(text);
+        for (std::string& call : calls)
+            call.replace(call.find("player1"), 7, "player" + std::to_string(n));
+        return calls;
+    };
+    EXPECT_EQ(Logged(), Join(Join({"ClearClientArea", "libvlc_media_player_stop player1",
+                                   "libvlc_media_player_get_state player1",
+                                   "libvlc_media_player_release player1"},
+                                  Plays("/b.mp4", 2)),
+                             named(2, "2/3: b.mp4")));
+
+    form.FormKeyDown(nullptr, FormKey::N, false);
+    EXPECT_EQ(host.background.title, u"c.mp4");
+    platform.calls.clear();
+    form.FormKeyDown(nullptr, FormKey::N, false);  // the last: nothing after it
+    EXPECT_EQ(Logged(), Calls{});
+    form.FormKeyDown(nullptr, FormKey::P, false);
+    EXPECT_EQ(platform.CallsStartingWith("libvlc_media_new_path"),
+              Calls{"libvlc_media_new_path engine /b.mp4"});
+    EXPECT_EQ(host.background.note, u"2/3: b.mp4");
+
+    // File > Open plays one file: nothing before or after it.
+    Open(u"/d.mp4");
+    platform.calls.clear();
+    form.FormKeyDown(nullptr, FormKey::N, false);
+    form.FormKeyDown(nullptr, FormKey::P, false);
+    EXPECT_EQ(Logged(), Calls{});
+}
+
+// A file of several that cannot be played is named, and the next plays.
+TEST_F(MainFormTest, AfterAFileThatCannotBePlayedTheNextPlays) {
+    Create();
+    form.OpenFiles({u"/broken.mp4", u"/good.mp4"});
+    Send(1, libvlc_MediaPlayerEncounteredError);
+    Send(1, libvlc_MediaPlayerEndReached);
+    platform.calls.clear();
+    Deliver();
+    EXPECT_EQ(
+        platform.CallsStartingWith("ShowErrorDialog"),
+        Calls{"ShowErrorDialog Cannot play broken.mp4: the engine could not open or read it."});
+    EXPECT_EQ(platform.CallsStartingWith("libvlc_media_new_path"),
+              Calls{"libvlc_media_new_path engine /good.mp4"});
+}
+
+TEST_F(MainFormTest, DroppedFilesMakeTheQueue) {
+    Create();
+    form.FormDropFiles(nullptr, {u"/first.mp4", u"/second.mp4"});
+    EXPECT_EQ(Logged(), Plays("/first.mp4", 1));
+    Send(1, libvlc_MediaPlayerESAdded);
+    Send(1, libvlc_MediaPlayerEndReached);
+    Deliver();
+    EXPECT_EQ(platform.CallsStartingWith("libvlc_media_new_path"),
+              (Calls{"libvlc_media_new_path engine /first.mp4",
+                     "libvlc_media_new_path engine /second.mp4"}));
+}
+
+// A subtitle file dropped on a playing video is added to it, from 3.0 on;
+// an older engine adds nothing and says nothing.
+TEST_F(MainFormTest, ASubtitleFileDroppedOnAVideoIsAddedToIt) {
+    Create();
+    Open(u"/clips/film.mkv");
+    platform.calls.clear();
+    form.FormDropFiles(nullptr, {u"/clips/the film é.SRT"});
+    EXPECT_EQ(
+        Logged(),
+        Join({"libvlc_media_player_add_slave player1 0 file:///clips/the%20film%20%C3%A9.SRT 1"},
+             Text("Subtitles added: the film \xC3\xA9.SRT")));
+
+    StartFresh();
+    platform.SetInstallDir("C:\\vlc");
+    platform.AddStandardInstallation();
+    ExportRecorders(platform.modules[EnginePath]);
+    SetEngineVersion("2.2.8");
+    script.log = &platform.calls;
+    FakeHost other;
+    TMainForm older(other);
+    older.FormCreate(nullptr);
+    older.OpenFile(u"/clips/film.mkv");
+    platform.calls.clear();
+    older.FormDropFiles(nullptr, {u"/clips/film.srt"});
+    EXPECT_EQ(Logged(), Calls{});
+    older.FormDestroy(nullptr);
+}
+
+// --- what is not a file the engine can play ----------------------------------------------
+
+#ifndef _WIN32
+// A FIFO or a device would keep the engine waiting or reading for ever: it
+// is named at once and never reaches the engine; what played goes on.
+TEST_F(MainFormTest, AFifoOrADeviceIsNotHandedToTheEngine) {
+    char directory[] = "/tmp/MainFormTest-XXXXXX";
+    ASSERT_NE(mkdtemp(directory), nullptr);
+    const std::string fifo = std::string(directory) + "/pipe.mp4";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    Create();
+    Open(u"/clip.mp4");
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        platform.calls.clear();
+        form.OpenFile(std::u16string(path.begin(), path.end()));
+        const std::string name = path.substr(path.rfind('/') + 1);
+        EXPECT_EQ(Logged(),
+                  Calls{"ShowErrorDialog Cannot play " + name + ": it is not a regular file."});
+        EXPECT_EQ(CurrentState(), State::PlayerPresent);
+    }
+    std::remove(fifo.c_str());
+    rmdir(directory);
+}
+#endif
+
+// A file in which the engine finds no stream within 10 s is named as not a
+// media file, and the engine is stopped; one with a stream plays on.
+TEST_F(MainFormTest, NoStreamWithinTenSecondsStopsTheEngine) {
+    Create();
+    Open(u"/huge.mp4");
+    platform.calls.clear();
+    for (int tick = 1; tick < 40; ++tick) form.FormTimer(nullptr);
+    EXPECT_EQ(Logged(), Calls{});
+    form.FormTimer(nullptr);
+    EXPECT_EQ(
+        Logged(),
+        (Calls{"libvlc_media_player_stop player1", "libvlc_media_player_get_state player1",
+               "libvlc_media_player_release player1", "ClearClientArea",
+               "ShowErrorDialog Cannot play huge.mp4: the file is not a media file the engine "
+               "can read."}));
+    EXPECT_EQ(CurrentState(), State::EngineReady);
+
+    Open(u"/clip.mp4");
+    Send(2, libvlc_MediaPlayerESAdded, corvane::libvlc_track_video);
+    Deliver();
+    platform.calls.clear();
+    for (int tick = 0; tick < 80; ++tick) form.FormTimer(nullptr);
+    EXPECT_EQ(Logged(), Calls{});
+}
+
+// S saves the picture in the user's pictures, named after the file and the
+// time; without a picture there is nothing to save.
+TEST_F(MainFormTest, SSavesThePictureNamedAfterTheFileAndTheTime) {
+    Create();
+    Open(u"/clips/my clip.mp4");
+    platform.calls.clear();
+    form.FormKeyDown(nullptr, FormKey::S, false);  // no video stream yet
+    EXPECT_EQ(Logged(), Calls{});
+    Send(1, libvlc_MediaPlayerESAdded, corvane::libvlc_track_video);
+    Deliver();
+    platform.calls.clear();
+    form.FormKeyDown(nullptr, FormKey::S, false);
+    const std::string folder =
+        std::string("/home/u/Pictures") + (PathSeparatorIsSlash ? "/" : "\\");
+    EXPECT_EQ(Logged(), Join({"libvlc_media_player_get_time player1",
+                              "libvlc_video_take_snapshot player1 " + folder + "my clip 00-30.png"},
+                             Text("Saved my clip 00-30.png")));
+}
+
+// --- remembered between runs ------------------------------------------------------------
+
+// The volume and the mute the user leaves come back with the next file of
+// the next run, after the player's own calls; with no settings those calls
+// are all (every test above runs with none).
+TEST_F(MainFormTest, TheVolumeAndTheMuteAreRememberedBetweenRuns) {
+    Create();
+    Open(u"/clip.mp4");
+    script.volume = 60;
+    platform.calls.clear();
+    form.FormKeyDown(nullptr, FormKey::Down, false);
+    form.FormKeyDown(nullptr, FormKey::M, false);
+    EXPECT_EQ(platform.CallsStartingWith("WriteSetting"),
+              (Calls{"WriteSetting volume 50", "WriteSetting muted 1"}));
+    form.FormDestroy(nullptr);
+
+    FakeHost next;
+    next.settings = host.settings;
+    TMainForm nextRun(next);
+    nextRun.FormCreate(nullptr);
+    host.answers.clear();
+    next.answers.push_back(u"/clip.mp4");
+    platform.calls.clear();
+    nextRun.MenuFileOpenClick(nullptr);
+    EXPECT_EQ(Logged(),
+              Join(Join({"RunOpenDialog"}, Plays("/clip.mp4", 2)),
+                   {"libvlc_audio_set_volume player2 50", "libvlc_audio_set_mute player2 1"}));
+    nextRun.FormDestroy(nullptr);
+}
+
+// 100 % is the engine's own, so it needs no call; a value that is no volume
+// (edited by hand) is left out, as if none were stored.
+TEST_F(MainFormTest, RememberedValuesThatNeedNoCallOrAreNoVolumeAreLeftOut) {
+    for (const char* volume : {"100", "", "abc", "50x", "-1", "250"}) {
+        SCOPED_TRACE(volume);
+        FakeHost other;
+        other.settings = {{"volume", volume}, {"muted", "maybe"}};
+        TMainForm run(other);
+        run.FormCreate(nullptr);
+        run.OpenFile(u"/clip.mp4");
+        EXPECT_EQ(platform.CallsStartingWith("libvlc_audio_set"), Calls{});
+        run.FormDestroy(nullptr);
+        platform.calls.clear();
+    }
 }
 
 }  // namespace

@@ -167,3 +167,36 @@ player_ends() {
   ends_cleanly "$player_pid" "$1"
   player_pid=""
 }
+
+# The engine's sound goes to a file, as 32-bit float samples: ALSA's default
+# device, the sound server being out of reach. The device takes them faster
+# than they play, so the file is emptied before each look at it.
+# sound_to_file: <work>/asound.conf sends it to $sound, for the player's
+# ALSA_CONFIG_PATH.
+sound_to_file() {
+  sound="$work/sound.raw"
+  printf 'pcm.!default {\n  type file\n  slave { pcm { type null } }\n  file "%s"\n  format "raw"\n}\n' \
+    "$sound" >"$work/asound.conf"
+}
+# Emptied every second while no step looks at it, so it stays small.
+keep_small() {
+  spawn trimmer trimmer bash -c 'while :; do : >"$0"; sleep 1; done' "$sound"
+}
+looking() {
+  stop_pid "$trimmer"
+  forget_pid "$trimmer"
+}
+# The largest amplitude of what the engine played in the last second.
+loudest() {
+  : >"$sound"
+  sleep 1
+  tail -c 8000000 "$sound" | od -An -v -f |
+    awk '{ for (i = 1; i <= NF; i++) { a = $i < 0 ? -$i : $i; if (a > m) m = a } } END { printf "%.4f", m }'
+}
+# sounds <low> <high>: the loudest sample is within these.
+sounds() {
+  local level
+  level=$(loudest)
+  echo "$level" >"$work/level.txt"
+  awk -v l="$level" -v low="$1" -v high="$2" 'BEGIN { exit !(l >= low && l <= high) }'
+}

@@ -20,36 +20,9 @@ ffmpeg -v error -f lavfi -i "color=c=black:size=320x240:rate=25:duration=60,form
   -f lavfi -i "sine=frequency=440:duration=60" -vf "geq=lum='40+3*T':cb=128:cr=128" \
   -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac "$clip" ||
   fail "ffmpeg could not make the clip"
-env -u DISPLAY "$player" --help | grep -q '^  Space  *pause or resume$' || fail "--help lists no keys"
+env -u DISPLAY "$player" --help | grep -q '^  Space  *pause or resume' || fail "--help lists no keys"
 
-# The engine's sound goes to a file, as 32-bit float samples: ALSA's default
-# device, the sound server being out of reach. The device takes them faster
-# than they play, so the file is emptied before each look at it.
-sound="$work/sound.raw"
-printf 'pcm.!default {\n  type file\n  slave { pcm { type null } }\n  file "%s"\n  format "raw"\n}\n' \
-  "$sound" >"$work/asound.conf"
-# Emptied every second while no step looks at it, so it stays small.
-keep_small() {
-  spawn trimmer trimmer bash -c 'while :; do : >"$0"; sleep 1; done' "$sound"
-}
-looking() {
-  stop_pid "$trimmer"
-  forget_pid "$trimmer"
-}
-# The largest amplitude of what the engine played in the last second.
-loudest() {
-  : >"$sound"
-  sleep 1
-  tail -c 8000000 "$sound" | od -An -v -f |
-    awk '{ for (i = 1; i <= NF; i++) { a = $i < 0 ? -$i : $i; if (a > m) m = a } } END { printf "%.4f", m }'
-}
-# sounds <low> <high>: the loudest sample is within these.
-sounds() {
-  local level
-  level=$(loudest)
-  echo "$level" >"$work/level.txt"
-  awk -v l="$level" -v low="$1" -v high="$2" 'BEGIN { exit !(l >= low && l <= high) }'
-}
+sound_to_file
 
 start_window_manager
 start_player CORVANE_REGISTRY="$work/no-registry.reg" ALSA_CONFIG_PATH="$work/asound.conf"

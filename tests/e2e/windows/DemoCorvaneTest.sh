@@ -6,7 +6,7 @@
 #   DemoCorvaneTest.sh SCENARIO WORK_DIR PLAYER_EXE PROBE_EXE [REGISTRY_FILE [DROP_FILES]]
 #
 # SCENARIO: no-engine, engine-1.0, engine-2.1, command-line, drop,
-# error-event, keys or other-architecture; REGISTRY_FILE registers the engine; DROP_FILES is the host's
+# error-event, keys, remembered, malformed-settings or other-architecture; REGISTRY_FILE registers the engine; DROP_FILES is the host's
 # drag-and-drop source (tests/e2e/lib/DropFiles.cpp). WORK_DIR receives the stub
 # engine's call log and, when a step fails, a screenshot of the screen.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/lib.sh"
@@ -55,9 +55,11 @@ answer_box() {
 }
 
 # The main window as stored: caption, place, size, style, background, menu.
-check_main_window() {
+check_main_window() { check_main_window_sized "$window_frame"; }
+# The same with another frame: left,top,width,height.
+check_main_window_sized() {
   probe main "$(windows_path "$player")"
-  expect frame "$window_frame"
+  expect frame "$1"
   expect overlapped 1
   expect clipchildren 1
   expect menubar 1
@@ -139,6 +141,13 @@ wine regedit /S "$(windows_path "$here/unmanaged-windows.reg")"
 # its own architecture (a 64-bit prefix has both views, wine-run says which).
 view=32
 [ "${WINEARCH:-}" != win64 ] || view=64
+# What an earlier run (or a hand) left in the user's registry.
+case $scenario in
+  remembered | malformed-settings)
+    wine reg import "$(windows_path "$here/$scenario.reg")" >"$work/reg.log" 2>&1 ||
+      fail "reg import $scenario.reg: $(cat "$work/reg.log")"
+    ;;
+esac
 if [ -n "$registry" ]; then
   wine reg import "$(windows_path "$registry")" "/reg:$view" >"$work/reg.log" 2>&1 ||
     fail "reg import $registry: $(cat "$work/reg.log")"
@@ -194,7 +203,8 @@ case $scenario in
     close_and_wait menu
     ;;
   drop)
-    # Two files dragged from the host onto the client area: the first plays.
+    # Two files dragged from the host onto the client area: the first plays
+    # at once (the second would once it ends, which the stub never says).
     check_main_window
     x_window=$(xdotool search --onlyvisible --name "^$window_caption\$" | head -n 1)
     "$drop_files" "$x_window" 200 200 "$wide_clip" "$clip" || fail "the drop was not taken"
@@ -227,12 +237,12 @@ case $scenario in
     wait_for 30 "the main window never got the focus back" focus_titled "$window_caption"
     : >"$log"
     xdotool key space Right Up m
-    marquee=(libvlc_video_set_marquee_string libvlc_video_set_marquee_int
-      libvlc_video_set_marquee_int libvlc_video_set_marquee_int)
-    muted() { [ "$(grep -c marquee "$log")" = 8 ]; }
+    marquee=(libvlc_video_get_size libvlc_video_set_marquee_string libvlc_video_set_marquee_int
+      libvlc_video_set_marquee_int libvlc_video_set_marquee_int libvlc_video_set_marquee_int)
+    muted() { [ "$(grep -c marquee "$log")" = 10 ]; }
     wait_for 10 "no text on the video after M" muted
     expect_log libvlc_media_player_can_pause libvlc_media_player_is_seekable \
-      libvlc_audio_get_volume libvlc_audio_set_volume "${marquee[@]}" \
+      libvlc_audio_get_volume libvlc_audio_set_volume libvlc_audio_get_mute "${marquee[@]}" \
       libvlc_audio_get_mute libvlc_audio_set_mute "${marquee[@]}"
 
     full_screen() {
@@ -263,6 +273,46 @@ case $scenario in
     close_and_wait window
     expect_log libvlc_media_player_stop libvlc_media_player_get_state \
       libvlc_media_player_release libvlc_release
+    ;;
+  remembered)
+    # What an earlier run left: the window opens at its size, and a file
+    # plays with the player's own calls first, then the volume and
+    # the mute; closing keeps the size for the next run.
+    check_main_window_sized "${window_frame%,*,*},700,500"
+    menu_file Open
+    choose_clip
+    wait_for 30 "the engine got no libvlc_audio_set_mute" logged libvlc_audio_set_mute
+    close_and_wait menu
+    expect_log libvlc_get_version libvlc_new \
+      "libvlc_media_new_path $(windows_path "$clip")" libvlc_media_player_new_from_media \
+      libvlc_video_set_key_input libvlc_video_set_mouse_input \
+      "libvlc_media_player_set_hwnd $main_window" \
+      libvlc_media_player_event_manager libvlc_event_attach libvlc_event_attach \
+      libvlc_media_player_play libvlc_media_release libvlc_audio_set_volume libvlc_audio_set_mute \
+      libvlc_media_player_stop libvlc_media_player_get_state \
+      libvlc_media_player_release libvlc_release
+    wine reg query 'HKCU\Software\Corvane\DemoCorvane' /v size >"$work/size.txt" 2>&1 ||
+      fail "no size kept: $(cat "$work/size.txt")"
+    grep -q '700x500' "$work/size.txt" || fail "the size kept is not 700x500: $(cat "$work/size.txt")"
+    ;;
+  malformed-settings)
+    # A volume of the wrong type: one line on standard error, and the
+    # player's calls as with no settings.
+    check_main_window
+    menu_file Open
+    choose_clip
+    wait_for 30 "the engine got no libvlc_media_release" logged libvlc_media_release
+    close_and_wait menu
+    expect_log libvlc_get_version libvlc_new \
+      "libvlc_media_new_path $(windows_path "$clip")" libvlc_media_player_new_from_media \
+      libvlc_video_set_key_input libvlc_video_set_mouse_input \
+      "libvlc_media_player_set_hwnd $main_window" \
+      libvlc_media_player_event_manager libvlc_event_attach libvlc_event_attach \
+      libvlc_media_player_play libvlc_media_release \
+      libvlc_media_player_stop libvlc_media_player_get_state \
+      libvlc_media_player_release libvlc_release
+    said=$(grep -c 'the setting volume in .* is not a text; it is ignored' "$work/player.log" || true)
+    [ "$said" = 1 ] || fail "the malformed volume was said $said times: $(cat "$work/player.log")"
     ;;
   other-architecture)
     # The registered engine is a libvlc.dll of the other architecture:
