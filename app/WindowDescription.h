@@ -28,5 +28,15 @@ constexpr int Top = 107;
 constexpr int Width = 561;
 constexpr int Height = 447;
 
+// The texts a shell draws on the background: a share of the client area's
+// height, never so small they cannot be read; the title larger, in per cent.
+constexpr int TextShareOfHeight = 16;
+constexpr int MinTextPixels = 12;
+constexpr int TitlePercent = 130;
+
+// A remembered window size is taken between these, in pixels a side.
+constexpr int MinRememberedSide = 100;
+constexpr int MaxRememberedSide = 16384;
+
 }  // namespace window_description
 #endif

@@ -37,15 +37,11 @@ namespace {
 // How long after the end of a clip the engine may still show its last picture.
 constexpr int LatePictureMilliseconds = 500;
 
-// The background's texts: a share of the client area's height, never so
-// small they cannot be read; the title larger.
-constexpr int TextShareOfHeight = 16;
-constexpr int MinTextPixels = 12;
-constexpr double TitleScale = 1.3;
-
-// A remembered window size is taken between these, in pixels a side.
-constexpr int MinRememberedSide = 100;
-constexpr int MaxRememberedSide = 16384;
+using window_description::MaxRememberedSide;
+using window_description::MinRememberedSide;
+using window_description::MinTextPixels;
+using window_description::TextShareOfHeight;
+using window_description::TitlePercent;
 
 // The frame's size, which the set-up gave the client area until the frame
 // is known.
@@ -281,7 +277,7 @@ void QtMainForm::PaintBackground() {
     // A title too wide for the area is set smaller, down to the least
     // readable size, and shortened in the middle beyond it.
     const QString fullTitle = QString::fromStdU16String(background.title);
-    const int titlePixels = static_cast<int>(pixels * TitleScale);
+    const int titlePixels = pixels * TitlePercent / 100;
     font.setPixelSize(titlePixels);
     const int titleWidth = QFontMetrics(font).horizontalAdvance(fullTitle);
     if (titleWidth > inner.width())

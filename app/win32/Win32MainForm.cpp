@@ -30,15 +30,11 @@ constexpr UINT WM_PLAYER_EVENT = WM_APP + 2;
 constexpr int StreamShift = 16;
 constexpr UINT_PTR FormTimerId = 1;
 
-// The background's texts: a share of the client area's height, never so
-// small they cannot be read; the title larger.
-constexpr int TextShareOfHeight = 16;
-constexpr int MinTextPixels = 12;
-constexpr int TitlePercent = 130;
-
-// A remembered window size is taken between these, in pixels a side.
-constexpr int MinRememberedSide = 100;
-constexpr int MaxRememberedSide = 16384;
+using window_description::MaxRememberedSide;
+using window_description::MinRememberedSide;
+using window_description::MinTextPixels;
+using window_description::TextShareOfHeight;
+using window_description::TitlePercent;
 
 // The outer size that the user left the window in, "900x560"; else the
 // stored one.

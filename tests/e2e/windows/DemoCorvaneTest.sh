@@ -142,6 +142,25 @@ wine regedit /S "$(windows_path "$here/unmanaged-windows.reg")"
 view=32
 [ "${WINEARCH:-}" != win64 ] || view=64
 # What an earlier run (or a hand) left in the user's registry.
+# Start, File > Open of the clip, close (by the window's button or by
+# File > Quit: `window` or `menu`), and the engine's calls of all that with
+# no settings, exactly.
+open_clip_and_close() {
+  check_main_window
+  menu_file Open
+  choose_clip
+  wait_for 30 "the engine got no libvlc_media_release" logged libvlc_media_release
+  close_and_wait "$1"
+  expect_log libvlc_get_version libvlc_new \
+    "libvlc_media_new_path $(windows_path "$clip")" libvlc_media_player_new_from_media \
+    libvlc_video_set_key_input libvlc_video_set_mouse_input \
+    "libvlc_media_player_set_hwnd $main_window" \
+    libvlc_media_player_event_manager libvlc_event_attach libvlc_event_attach \
+    libvlc_media_player_play libvlc_media_release \
+    libvlc_media_player_stop libvlc_media_player_get_state \
+    libvlc_media_player_release libvlc_release
+}
+
 case $scenario in
   remembered | malformed-settings)
     wine reg import "$(windows_path "$here/$scenario.reg")" >"$work/reg.log" 2>&1 ||
@@ -179,19 +198,7 @@ case $scenario in
     expect_log libvlc_get_version libvlc_new libvlc_release
     ;;
   engine-2.1)
-    check_main_window
-    menu_file Open
-    choose_clip
-    wait_for 30 "the engine got no libvlc_media_release" logged libvlc_media_release
-    close_and_wait window
-    expect_log libvlc_get_version libvlc_new \
-      "libvlc_media_new_path $(windows_path "$clip")" libvlc_media_player_new_from_media \
-      libvlc_video_set_key_input libvlc_video_set_mouse_input \
-      "libvlc_media_player_set_hwnd $main_window" \
-      libvlc_media_player_event_manager libvlc_event_attach libvlc_event_attach \
-      libvlc_media_player_play libvlc_media_release \
-      libvlc_media_player_stop libvlc_media_player_get_state \
-      libvlc_media_player_release libvlc_release
+    open_clip_and_close window
     ;;
   command-line)
     # Played once the window shows, as if chosen in File > Open: the
@@ -298,19 +305,7 @@ case $scenario in
   malformed-settings)
     # A volume of the wrong type: one line on standard error, and the
     # player's calls as with no settings.
-    check_main_window
-    menu_file Open
-    choose_clip
-    wait_for 30 "the engine got no libvlc_media_release" logged libvlc_media_release
-    close_and_wait menu
-    expect_log libvlc_get_version libvlc_new \
-      "libvlc_media_new_path $(windows_path "$clip")" libvlc_media_player_new_from_media \
-      libvlc_video_set_key_input libvlc_video_set_mouse_input \
-      "libvlc_media_player_set_hwnd $main_window" \
-      libvlc_media_player_event_manager libvlc_event_attach libvlc_event_attach \
-      libvlc_media_player_play libvlc_media_release \
-      libvlc_media_player_stop libvlc_media_player_get_state \
-      libvlc_media_player_release libvlc_release
+    open_clip_and_close menu
     said=$(grep -c 'the setting volume in .* is not a text; it is ignored' "$work/player.log" || true)
     [ "$said" = 1 ] || fail "the malformed volume was said $said times: $(cat "$work/player.log")"
     ;;
