@@ -23,7 +23,9 @@ echo "$recipe"
 # names the packages of the list, and apt knows each.
 engine=($(sed '/^#/d' "$source/tools/engine-packages"))
 engine_line="sudo apt install ${engine[*]}"
-sed 's/^ *//' "$source/README.md" | grep -qxF "$engine_line" ||
+# From a string, not a pipe: grep -q ends at its match, and sed, still
+# writing, would die of SIGPIPE.
+grep -qxF "$engine_line" <<<"$(sed 's/^ *//' "$source/README.md")" ||
   fail "README does not say '$engine_line', the packages of tools/engine-packages"
 apt-get install --simulate "${engine[@]}" >"$work/apt.log" 2>&1 ||
   fail "$engine_line: $(cat "$work/apt.log")"

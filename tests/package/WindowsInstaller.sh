@@ -85,12 +85,23 @@ note_shown() {
     [ "$(value "$work/setup.txt" text)" = "$no_vlc" ]
 }
 wait_for 60 "no box with the note about VLC: $(value "$work/setup.txt" text)" note_shown
+# The note's box has the wizard's caption: the window of that caption that
+# is not the wizard gets the keyboard, so that its OK takes the Return even
+# when the box came up behind the wizard's focus.
+focus_note() {
+  local window
+  for window in $(xdotool search --name "^${setup_caption//[()]/.}\$" 2>/dev/null); do
+    [ "$window" = "$wizard" ] || xdotool windowfocus --sync "$window" 2>/dev/null || true
+  done
+}
+focus_note
 # OK, then Next once the files are in, to the last page: its "Run
 # DemoCorvane" box, ticked, and Finish, which starts the player.
 xdotool key Return
 on_last_page() {
   poll 10 page_drawn || true
   wizard_shows && grep -q '^buttons=.*Run DemoCorvane' "$work/wizard.txt" && return 0
+  if note_shown; then focus_note; fi
   xdotool key Return
   return 1
 }
