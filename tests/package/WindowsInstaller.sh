@@ -91,7 +91,7 @@ wait_for 60 "no box with the note about VLC: $(value "$work/setup.txt" text)" no
 focus_note() {
   local window
   for window in $(xdotool search --name "^${setup_caption//[()]/.}\$" 2>/dev/null); do
-    [ "$window" = "$wizard" ] || xdotool windowfocus --sync "$window" 2>/dev/null || true
+    [ "$window" = "$wizard" ] || xdotool windowfocus "$window" 2>/dev/null || true
   done
 }
 focus_note
