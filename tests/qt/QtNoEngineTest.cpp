@@ -18,6 +18,10 @@
 #include <cstdlib>
 #include <string>
 
+// Under LeakSanitizer: the D-Bus library that Qt's platform plugin starts
+// keeps a buffer to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace corvane::qt {
 namespace {
 

@@ -86,19 +86,19 @@ public:
     /// plays; EndOfMedia at its end; InvalidMedia when the engine cannot
     /// play it (`error` says why).
     enum MediaStatus {
-        NoMedia,
-        LoadingMedia,
-        LoadedMedia,
-        BufferingMedia,
-        BufferedMedia,
-        EndOfMedia,
-        InvalidMedia
+        NoMedia,         ///< no source
+        LoadingMedia,    ///< the engine opens it
+        LoadedMedia,     ///< ready, or stopped
+        BufferingMedia,  ///< filling its buffers
+        BufferedMedia,   ///< playing
+        EndOfMedia,      ///< played to its end
+        InvalidMedia     ///< the engine cannot play it
     };
     Q_ENUM(MediaStatus)
     /// As QMediaPlayer::Error, and EngineError: no usable engine, or the
     /// engine refused a call.
     enum Error {
-        NoError,
+        NoError,        ///< none
         ResourceError,  ///< the engine could not open or read the source
         FormatError,    ///< the source holds nothing the engine can play
         EngineError     ///< no usable engine, or the engine refused
@@ -114,27 +114,49 @@ public:
     /// Stops the engine's player; the video outputs keep their last picture.
     ~MediaPlayer() override;
 
+    /// The source played; empty for none.
     QUrl source() const;
+    /// Plays `source` from now on (stopped: call play()); an empty one stops.
     void setSource(const QUrl& source);
+    /// The play time in milliseconds.
     qint64 position() const;
+    /// Seeks to `position` milliseconds.
     void setPosition(qint64 position);
+    /// The media's length in milliseconds; 0 while unknown.
     qint64 duration() const;
+    /// The volume, 0.0 to 1.0.
     float volume() const;
+    /// Sets the volume, 0.0 to 1.0 (clamped).
     void setVolume(float volume);
+    /// Whether the sound is muted.
     bool isMuted() const;
+    /// Mutes or unmutes.
     void setMuted(bool muted);
+    /// The speed, 1.0 normal.
     qreal playbackRate() const;
+    /// Plays at `rate` times the normal speed, if the engine can.
     void setPlaybackRate(qreal rate);
+    /// Stopped, playing or paused.
     PlaybackState playbackState() const;
+    /// Where the media is.
     MediaStatus mediaStatus() const;
+    /// The last error; NoError when there is none.
     Error error() const;
+    /// The last error for people.
     QString errorString() const;
+    /// Whether setPosition() can seek.
     bool isSeekable() const;
+    /// The names of the audio tracks.
     QStringList audioTracks() const;
+    /// The index in audioTracks() of the one playing; -1 for none.
     int activeAudioTrack() const;
+    /// Plays audio track `index` of audioTracks(); -1 for none.
     void setActiveAudioTrack(int index);
+    /// The names of the subtitle tracks.
     QStringList subtitleTracks() const;
+    /// The index in subtitleTracks() of the one shown; -1 for none.
     int activeSubtitleTrack() const;
+    /// Shows subtitle track `index` of subtitleTracks(); -1 for none.
     void setActiveSubtitleTrack(int index);
 
     /// The picture of the video shown last, RGB32, sharing the engine's
@@ -156,21 +178,35 @@ public slots:
     void stop();
 
 signals:
+    /// `source` changed.
     void sourceChanged(const QUrl& source);
+    /// `position` changed.
     void positionChanged(qint64 position);
+    /// `duration` changed.
     void durationChanged(qint64 duration);
+    /// `volume` changed.
     void volumeChanged(float volume);
+    /// `muted` changed.
     void mutedChanged(bool muted);
+    /// `playbackRate` changed.
     void playbackRateChanged(qreal rate);
+    /// `playbackState` changed.
     void playbackStateChanged(corvane::qt::MediaPlayer::PlaybackState state);
+    /// `mediaStatus` changed.
     void mediaStatusChanged(corvane::qt::MediaPlayer::MediaStatus status);
+    /// `error` or `errorString` changed (also back to NoError).
     void errorChanged();
     /// An error happened: the new `error` and `errorString`.
     void errorOccurred(corvane::qt::MediaPlayer::Error error, const QString& errorString);
+    /// `seekable` changed.
     void seekableChanged(bool seekable);
+    /// `audioTracks` changed.
     void audioTracksChanged();
+    /// `activeAudioTrack` changed.
     void activeAudioTrackChanged();
+    /// `subtitleTracks` changed.
     void subtitleTracksChanged();
+    /// `activeSubtitleTrack` changed.
     void activeSubtitleTrackChanged();
     /// A new picture is in videoFrame().
     void videoFrameChanged();

@@ -37,20 +37,30 @@ public:
     };
     Q_ENUM(FillMode)
 
+    /// An item that shows nothing until it has a player.
     explicit VideoItem(QQuickItem* parent = nullptr);
+    /// Lets go of the picture it shows.
     ~VideoItem() override;
 
+    /// The player whose video it shows; null for none (or once it is gone).
     MediaPlayer* player() const;
+    /// Shows the video of `player` from now on; null for none.
     void setPlayer(MediaPlayer* player);
+    /// How the picture fills the item.
     FillMode fillMode() const;
+    /// Fills the item as `mode` says.
     void setFillMode(FillMode mode);
 
 signals:
+    /// `player` changed.
     void playerChanged();
+    /// `fillMode` changed.
     void fillModeChanged();
 
 protected:
+    /// The latest picture as a texture of the scene graph, placed as `fillMode` says.
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    /// Tells the player the new size, for the engine's pictures.
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:

@@ -22,17 +22,24 @@ class CORVANE_QT_EXPORT VideoWidget : public QWidget {
     Q_PROPERTY(corvane::qt::MediaPlayer* player READ player WRITE setPlayer NOTIFY playerChanged)
 
 public:
+    /// A widget that shows black until it has a player.
     explicit VideoWidget(QWidget* parent = nullptr);
+    /// Lets go of the picture it shows.
     ~VideoWidget() override;
 
+    /// The player whose video it shows; null for none (or once it is gone).
     MediaPlayer* player() const;
+    /// Shows the video of `player` from now on; null for none.
     void setPlayer(MediaPlayer* player);
 
 signals:
+    /// `player` changed.
     void playerChanged();
 
 protected:
+    /// Paints the latest picture, scaled, aspect kept, black around it.
     void paintEvent(QPaintEvent* event) override;
+    /// Tells the player the new size, for the engine's pictures.
     void resizeEvent(QResizeEvent* event) override;
 
 private:
