@@ -16,14 +16,15 @@ unsigned RoundUp(unsigned value, unsigned step) { return (value + step - 1) / st
 
 // `source` scaled down, aspect kept, to fit into `box`; `source` itself when
 // it fits already or no box is known: the painter scales up better than the
-// engine, and at no cost of memory.
+// engine, and at no cost of memory. Even sizes: the engine's converters from
+// 4:2:0 refuse odd ones.
 QSize Fit(QSize source, QSize box) {
     if (box.isEmpty() || (source.width() <= box.width() && source.height() <= box.height()))
         return source;
     const double scale =
         std::min(double(box.width()) / source.width(), double(box.height()) / source.height());
-    return {std::max(1, int(std::lround(source.width() * scale))),
-            std::max(1, int(std::lround(source.height() * scale)))};
+    const auto even = [](double length) { return std::max(2, int(length) / 2 * 2); };
+    return {even(source.width() * scale), even(source.height() * scale)};
 }
 
 }  // namespace

@@ -393,11 +393,15 @@ QImage MediaPlayer::videoFrame() const { return d_->frames->Latest(); }
 
 void MediaPlayer::setVideoSizeHint(QSize size) {
     if (!d_->frames->SetBox(size) || !d_->player) return;
-    // A new video output asks for the format again: the video track off and on.
+    // A new video output asks for the format again: the video track off and
+    // on. The seek to where it is makes the new decoder start from a key
+    // frame rather than from pictures that refer to ones it never had.
     const int track = d_->player->videoTrack();
     if (track < 0) return;
+    const Milliseconds time = d_->player->time();
     (void)d_->player->setVideoTrack(-1);
     (void)d_->player->setVideoTrack(track);
+    if (d_->seekable && time.count() > 0) d_->player->setTime(time);
 }
 
 void MediaPlayer::play() {

@@ -11,6 +11,9 @@
 #include "QtSupport.h"
 
 #include <QApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -146,9 +149,29 @@ TEST_F(QtPlayer, WidgetShowsTheBarsAtTwoSizes) {
     }));
     widget.grab().save(Clips + "/widget.png");
 
-    widget.resize(60, 45);
-    ASSERT_TRUE(WaitUntil([&] { return player->videoFrame().size() == QSize(60, 45); }));
-    ASSERT_TRUE(WaitUntil([&] { return ShowsBars(widget.grab().toImage(), widget.rect()); }));
+    widget.resize(61, 45);  // 60 × 45 would fit: the engine's converters want even sizes
+    ASSERT_TRUE(WaitUntil([&] { return player->videoFrame().size() == QSize(60, 44); }));
+    ASSERT_TRUE(WaitUntil([&] { return ShowsBars(widget.grab().toImage(), QRect(0, 0, 60, 45)); }));
+}
+
+// The format negotiated again halfway through a clip of one key frame: the
+// new pictures show the bars, not what a decoder without its reference
+// pictures makes.
+TEST_F(QtPlayer, NewFormatHalfwayShowsTheVideo) {
+    std::unique_ptr<MediaPlayer> player = PlayerOf("bars.mp4");
+    VideoWidget widget;
+    widget.setPlayer(player.get());
+    widget.resize(160, 120);
+    widget.show();
+    player->play();
+    ASSERT_TRUE(WaitUntil([&] { return player->position() > 500; }));
+    widget.resize(80, 60);
+    ASSERT_TRUE(WaitUntil([&] {
+        const QSize size = player->videoFrame().size();
+        return size.width() <= 80 && size.height() <= 60;
+    }));
+    Spin(100);
+    EXPECT_TRUE(ShowsBars(widget.grab().toImage(), widget.rect()));
 }
 
 // The item shows the bars with the software backend, in each fill mode.
@@ -206,6 +229,38 @@ TEST_F(QtPlayer, TwoPlayersAtOnce) {
                Near(shot.pixelColor(400, 120), Qt::blue) &&
                Near(shot.pixelColor(560, 120), Qt::yellow);
     }));
+}
+
+// The QML module: both types in QML, a binding that follows `position` (as
+// the example's seek slider does) and the bars in the item.
+TEST_F(QtPlayer, QmlModuleGivesBothTypes) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Corvane
+        Item {
+            property alias player: player
+            property real shown: player.position
+            width: 320
+            height: 240
+            MediaPlayer { id: player }
+            VideoItem { anchors.fill: parent; player: player }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    auto* player = root->property("player").value<MediaPlayer*>();
+    ASSERT_NE(player, nullptr);
+    QQuickWindow window;
+    window.setColor(Qt::black);
+    window.resize(320, 240);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    window.show();
+    player->setSource(QUrl::fromLocalFile(Clips + "/bars.y4m"));
+    player->play();
+    ASSERT_TRUE(WaitUntil([&] { return root->property("shown").toReal() > 500; }));
+    ASSERT_TRUE(WaitUntil([&] { return ShowsBars(window.grabWindow(), QRect(0, 0, 320, 240)); }));
 }
 
 // Destroying the output, the player or both while the video plays, in each

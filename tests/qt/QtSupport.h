@@ -66,14 +66,18 @@ public:
 private:
     template <class Signal>
     void Watch(Signal signal, const char* name) {
-        QObject::connect(&player_, signal, &player_, [this, name] {
-            if (QThread::currentThread() != player_.thread()) ++elsewhere;
-            seen.emplace_back(name);
-            const std::string kind = name;
-            if (kind == "mediaStatus") statuses.push_back(player_.mediaStatus());
-            if (kind == "playbackState") states.push_back(player_.playbackState());
-            if (kind == "position") positions.push_back(player_.position());
-        });
+        // Direct: the slot runs on whatever thread emits.
+        QObject::connect(
+            &player_, signal, &player_,
+            [this, name] {
+                if (QThread::currentThread() != player_.thread()) ++elsewhere;
+                seen.emplace_back(name);
+                const std::string kind = name;
+                if (kind == "mediaStatus") statuses.push_back(player_.mediaStatus());
+                if (kind == "playbackState") states.push_back(player_.playbackState());
+                if (kind == "position") positions.push_back(player_.position());
+            },
+            Qt::DirectConnection);
     }
 
     MediaPlayer& player_;

@@ -107,7 +107,8 @@ public:
 
     /// A player on the program's engine: loads it from the installation
     /// (LoadEngineFromInstallation()) unless one is loaded, and shares one
-    /// Instance with the other players made this way.
+    /// Instance with the other players made this way while any lives. As
+    /// loading, not thread-safe: make these players on one thread (the GUI's).
     explicit MediaPlayer(QObject* parent = nullptr);
     /// A player on `instance`, started with the program's own options.
     explicit MediaPlayer(const Instance& instance, QObject* parent = nullptr);
