@@ -50,6 +50,15 @@ protected:
         return player;
     }
 
+    // A widget of `size` on screen, showing `player`'s video.
+    static std::unique_ptr<VideoWidget> WidgetOf(MediaPlayer* player, QSize size) {
+        auto widget = std::make_unique<VideoWidget>();
+        widget->setPlayer(player);
+        widget->resize(size);
+        widget->show();
+        return widget;
+    }
+
     std::optional<Instance> instance;
 };
 
@@ -133,10 +142,8 @@ TEST_F(QtPlayer, SettersAndANewSource) {
 // widget much smaller than the video gets pictures of its own size.
 TEST_F(QtPlayer, WidgetShowsTheBarsAtTwoSizes) {
     std::unique_ptr<MediaPlayer> player = PlayerOf("bars.y4m");
-    VideoWidget widget;
-    widget.setPlayer(player.get());
-    widget.resize(320, 240);
-    widget.show();
+    const std::unique_ptr<VideoWidget> shown = WidgetOf(player.get(), QSize(320, 240));
+    VideoWidget& widget = *shown;
     player->play();
     ASSERT_TRUE(WaitUntil([&] { return ShowsBars(widget.grab().toImage(), widget.rect()); }));
 
@@ -159,10 +166,8 @@ TEST_F(QtPlayer, WidgetShowsTheBarsAtTwoSizes) {
 // pictures makes.
 TEST_F(QtPlayer, NewFormatHalfwayShowsTheVideo) {
     std::unique_ptr<MediaPlayer> player = PlayerOf("bars.mp4");
-    VideoWidget widget;
-    widget.setPlayer(player.get());
-    widget.resize(160, 120);
-    widget.show();
+    const std::unique_ptr<VideoWidget> shown = WidgetOf(player.get(), QSize(160, 120));
+    VideoWidget& widget = *shown;
     player->play();
     ASSERT_TRUE(WaitUntil([&] { return player->position() > 500; }));
     widget.resize(80, 60);
@@ -284,11 +289,7 @@ TEST_P(Destruction, WhilePlaying) {
     std::unique_ptr<QWidget> widget;
     std::unique_ptr<QQuickWindow> window;
     if (kind == Output::Widget) {
-        auto* video = new VideoWidget;
-        video->setPlayer(player.get());
-        widget.reset(video);
-        widget->resize(320, 240);
-        widget->show();
+        widget = WidgetOf(player.get(), QSize(320, 240));
     } else {
         window = std::make_unique<QQuickWindow>();
         auto* item = new VideoItem(window->contentItem());
