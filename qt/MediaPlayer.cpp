@@ -164,6 +164,7 @@ MediaPlayer::~MediaPlayer() {
 }
 
 void MediaPlayer::Arrived(const Event& event) {
+    if (!d_->player) return;  // queued before Start() gave up
     const PlayerEvent kind = event.playerEvent();
     if (kind == PlayerEvent::MediaChanged) {
         --d_->mediaChanges;
