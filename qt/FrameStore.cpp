@@ -80,12 +80,24 @@ bool FrameStore::SetBox(QSize box) {
            std::abs(wanted.height() - negotiated_.height()) * 4 > negotiated_.height();
 }
 
+void FrameStore::SetTrackSource(std::function<std::optional<VideoTrack>()> source) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    trackSource_ = std::move(source);
+}
+
 QSize FrameStore::Fitted() const { return Fit(source_, box_); }
 
 unsigned FrameStore::Format(VideoFormat& format) {
     const std::lock_guard<std::mutex> guard(lock_);
     if (format.width == 0 || format.height == 0) return 0;
     source_ = QSize(int(format.width), int(format.height));
+    if (const std::optional<VideoTrack> track = trackSource_ ? trackSource_() : std::nullopt;
+        track && track->width > 0 && track->height > 0) {
+        double width = track->width;
+        if (track->sampleAspectNumerator > 0 && track->sampleAspectDenominator > 0)
+            width = width * track->sampleAspectNumerator / track->sampleAspectDenominator;
+        source_ = QSize(std::max(2, int(width) / 2 * 2), int(track->height));
+    }
     negotiated_ = Fitted();
     format.chroma = "RV32";
     format.width = unsigned(negotiated_.width());

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
     // down to fit it. Whether the size negotiated with the engine is now far
     // (more than a quarter) from the one that would fit.
     bool SetBox(QSize box);
+    // Where the format looks up the video track playing: the engine proposes
+    // the size of its buffers, which may hold more lines than the picture
+    // (a multiple of 16 for H.264) and pixels that are not square; the
+    // track has the picture's own size and the pixels' shape. Empty for
+    // none; set by the GUI thread, called on the engine's decoder thread.
+    void SetTrackSource(std::function<std::optional<VideoTrack>()> source);
 
 private:
     unsigned Format(VideoFormat& format);
@@ -51,7 +58,8 @@ private:
 
     mutable std::mutex lock_;
     std::function<void()> arrived_;
-    QSize source_;      // the video's own size, as the engine proposed it
+    std::function<std::optional<VideoTrack>()> trackSource_;
+    QSize source_;      // the video's own size, in square pixels
     QSize negotiated_;  // the size of the pictures now
     QSize box_;
     unsigned pitch_ = 0;

@@ -125,6 +125,19 @@ void MediaPlayer::Start(const Instance& instance) {
         return;
     }
     d_->sink = std::move(*sink);
+    // Read on the engine's decoder thread: the media's first video track.
+    // Not the player's choice of track, which would take the lock that a
+    // stop() holds while it waits for this thread. The copy of the player
+    // goes in the destructor (the sink's callables may hold the store longer).
+    d_->frames->SetTrackSource([player = *player]() -> std::optional<VideoTrack> {
+        const std::optional<Media> media = player.media();
+        if (!media) return std::nullopt;
+        const Result<std::vector<Track>> tracks = media->tracks();
+        if (!tracks) return std::nullopt;
+        for (const Track& track : *tracks)
+            if (track.video) return track.video;
+        return std::nullopt;
+    });
     std::vector<PlayerEvent> kinds(Followed);
     if (EngineVersion >= 0x030000) kinds.insert(kinds.end(), FollowedFrom3);
     for (const PlayerEvent kind : kinds) {
@@ -158,6 +171,7 @@ MediaPlayer::~MediaPlayer() {
     // Nothing more is queued to this object once these return; what is
     // queued already goes with it.
     d_->frames->SetArrived(nullptr);
+    d_->frames->SetTrackSource(nullptr);
     d_->playerEvents.clear();
     d_->mediaEvents.clear();
     if (d_->player) (void)d_->player->stop();

@@ -179,6 +179,20 @@ TEST_F(QtPlayer, NewFormatHalfwayShowsTheVideo) {
     EXPECT_TRUE(ShowsBars(widget.grab().toImage(), widget.rect()));
 }
 
+// Pixels twice as wide as high: the pictures come in square pixels, twice
+// as wide as the clip's, and fill a widget of that shape.
+TEST_F(QtPlayer, WidePixelsKeepTheirShape) {
+    std::unique_ptr<MediaPlayer> player = PlayerOf("wide-pixels.mp4");
+    const std::unique_ptr<VideoWidget> widget = WidgetOf(player.get(), QSize(320, 120));
+    player->play();
+    ASSERT_TRUE(WaitUntil([&] { return player->videoFrame().size() == QSize(320, 120); })) << player->videoFrame().width() << "x" << player->videoFrame().height();
+    ASSERT_TRUE(WaitUntil([&] {
+        const QImage shot = widget->grab().toImage();
+        return ShowsBars(shot, widget->rect()) && Near(shot.pixelColor(4, 60), Qt::red) &&
+               Near(shot.pixelColor(315, 60), Qt::blue);
+    }));
+}
+
 // The item shows the bars with the software backend, in each fill mode.
 TEST_F(QtPlayer, ItemShowsTheBarsAtTwoSizes) {
     std::unique_ptr<MediaPlayer> player = PlayerOf("bars.y4m");
