@@ -171,10 +171,8 @@ TEST_F(QtPlayer, NewFormatHalfwayShowsTheVideo) {
     player->play();
     ASSERT_TRUE(WaitUntil([&] { return player->position() > 500; }));
     widget.resize(80, 60);
-    ASSERT_TRUE(WaitUntil([&] {
-        const QSize size = player->videoFrame().size();
-        return size.width() <= 80 && size.height() <= 60;
-    }));
+    // The picture's own 4:3, not the engine's buffers' 160 × 128.
+    ASSERT_TRUE(WaitUntil([&] { return player->videoFrame().size() == QSize(80, 60); }));
     Spin(100);
     EXPECT_TRUE(ShowsBars(widget.grab().toImage(), widget.rect()));
 }
@@ -185,7 +183,7 @@ TEST_F(QtPlayer, WidePixelsKeepTheirShape) {
     std::unique_ptr<MediaPlayer> player = PlayerOf("wide-pixels.mp4");
     const std::unique_ptr<VideoWidget> widget = WidgetOf(player.get(), QSize(320, 120));
     player->play();
-    ASSERT_TRUE(WaitUntil([&] { return player->videoFrame().size() == QSize(320, 120); })) << player->videoFrame().width() << "x" << player->videoFrame().height();
+    ASSERT_TRUE(WaitUntil([&] { return player->videoFrame().size() == QSize(320, 120); }));
     ASSERT_TRUE(WaitUntil([&] {
         const QImage shot = widget->grab().toImage();
         return ShowsBars(shot, widget->rect()) && Near(shot.pixelColor(4, 60), Qt::red) &&
