@@ -70,7 +70,7 @@ struct Tracks {
 }  // namespace
 
 struct MediaPlayer::State {
-    std::shared_ptr<const Instance> sharedInstance;  // made for this player, or shared
+    std::shared_ptr<const Instance> sharedInstance;  // when made without an instance
     std::optional<corvane::MediaPlayer> player;      // none without a usable engine
     std::shared_ptr<detail::FrameStore> frames = std::make_shared<detail::FrameStore>();
     VideoSink sink;
