@@ -16,6 +16,8 @@ add_custom_target(docs
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${headers} ${CORVANE_DOCS_DIR}/html
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/binding/include/corvane
     ${PROJECT_BINARY_DIR}/binding/include/corvane ${headers}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/qt/include/corvane/qt
+    ${headers}/qt
   COMMAND Doxygen::doxygen ${CORVANE_DOCS_DIR}/Doxyfile
   WORKING_DIRECTORY ${CORVANE_DOCS_DIR}
   COMMENT "API documentation: ${CORVANE_DOCS_DIR}/html/index.html"
