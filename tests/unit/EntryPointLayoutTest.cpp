@@ -21,20 +21,19 @@ struct ListedRow {
     std::size_t offset, size;
 };
 
+#define CORVANE_ENTRY(since, name, result, parameters, arguments, missing) \
+    {#name, #since, #missing, offsetof(TABLE, name), sizeof(TABLE::name)},
+#define TABLE EntryPointTable
 const std::vector<ListedRow> FirstRows = {
-#define CORVANE_ENTRY(group, name, result, parameters, fallback) \
-    {#name, #group, #fallback, offsetof(EntryPointTable, name), sizeof(EntryPointTable::name)},
 #include <corvane/EntryPoints.def>
-#undef CORVANE_ENTRY
 };
-
+#undef TABLE
+#define TABLE NewerEntryPointTable
 const std::vector<ListedRow> NewerRows = {
-#define CORVANE_NEWER_ENTRY(group, name, result, parameters)      \
-    {#name, #group, "Null", offsetof(NewerEntryPointTable, name), \
-     sizeof(NewerEntryPointTable::name)},
 #include <corvane/NewerEntryPoints.def>
-#undef CORVANE_NEWER_ENTRY
 };
+#undef TABLE
+#undef CORVANE_ENTRY
 
 struct Introspection {
     std::size_t (*count)();

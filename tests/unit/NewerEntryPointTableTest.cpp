@@ -14,10 +14,10 @@ namespace {
 ProcAddress NewerSlot(std::size_t index) {
     ProcAddress address = nullptr;
     std::size_t row = 0;
-#define CORVANE_NEWER_ENTRY(group, name, result, parameters) \
+#define CORVANE_ENTRY(since, name, result, parameters, arguments, missing) \
     if (row++ == index) address = reinterpret_cast<ProcAddress>(NewerEntryPoints.name);
 #include <corvane/NewerEntryPoints.def>
-#undef CORVANE_NEWER_ENTRY
+#undef CORVANE_ENTRY
     return address;
 }
 
