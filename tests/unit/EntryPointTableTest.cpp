@@ -196,7 +196,7 @@ protected:
 // --- introspection -----------------------------------------------------------------
 
 TEST_F(EntryPointTableTest, IntrospectionRowsNameTheirGroups) {
-    ASSERT_EQ(EntryPointCount(), 246u);
+    ASSERT_EQ(EntryPointCount(), ListedRows().size());
     EXPECT_STREQ(EntryPointName(0), "libvlc_get_version");
     EXPECT_STREQ(EntryPointVersion(0), "");
     EXPECT_STREQ(EntryPointName(1), "libvlc_new");
@@ -209,17 +209,18 @@ TEST_F(EntryPointTableTest, IntrospectionRowsNameTheirGroups) {
         EXPECT_STREQ(EntryPointVersion(i), group < 0 ? "" : ExpectedGroups()[group].version.c_str())
             << name;
         if (group >= 0) gatedInOrder.push_back(name);
-        else EXPECT_LT(i, 178u) << name << ": the ungated rows come first";
+        else EXPECT_TRUE(gatedInOrder.empty()) << name << ": the ungated rows come first";
     }
-    EXPECT_EQ(names.size(), 246u) << "names are unique";
+    EXPECT_EQ(names.size(), EntryPointCount()) << "names are unique";
     std::vector<std::string> expectedGated;
     for (const ExpectedGroup& group : ExpectedGroups())
         expectedGated.insert(expectedGated.end(), group.names.begin(), group.names.end());
     EXPECT_EQ(gatedInOrder, expectedGated);
 
-    EXPECT_EQ(EntryPointName(246), nullptr);
-    EXPECT_EQ(EntryPointVersion(246), nullptr);
-    EXPECT_EQ(EntryPointState(246), SlotState::Null);
+    const std::size_t past = EntryPointCount();
+    EXPECT_EQ(EntryPointName(past), nullptr);
+    EXPECT_EQ(EntryPointVersion(past), nullptr);
+    EXPECT_EQ(EntryPointState(past), SlotState::Null);
 }
 
 TEST_F(EntryPointTableTest, IntrospectionStatesAndZeroStart) {
