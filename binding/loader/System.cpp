@@ -1,6 +1,6 @@
 // Waiting and the ANSI code page for code above the binding, through the
 // process-wide platform.
-#include <corvane/Platform.h>
+#include "Platform.h"
 #include <corvane/System.h>
 
 namespace corvane {

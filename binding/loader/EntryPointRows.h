@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <string_view>
 #include <type_traits>
 
 namespace corvane::detail {
@@ -71,9 +70,21 @@ enum NewerRowNumber : std::size_t {
 
 constexpr bool IsGated(const RowInfo& row) { return row.since != 0; }
 
+// Plain loops rather than std::string_view: GCC's sanitizer builds refuse
+// string_view's searches in a constant expression.
+constexpr bool SameText(const char* a, const char* b) {
+    for (; *a != '\0' && *a == *b; ++a) ++b;
+    return *a == *b;
+}
+constexpr std::size_t CountOf(const char* text, char wanted) {
+    std::size_t count = 0;
+    for (; *text != '\0'; ++text) count += *text == wanted ? 1 : 0;
+    return count;
+}
+
 // True for the first row of a group: where its threshold is tested.
 constexpr bool StartsGroup(std::size_t row) {
-    return row == 0 || std::string_view(Rows[row - 1].group) != Rows[row].group;
+    return row == 0 || !SameText(Rows[row - 1].group, Rows[row].group);
 }
 
 // --- what the lists must hold --------------------------------------------------
@@ -89,11 +100,10 @@ constexpr bool GroupsAscend(const RowInfo (&rows)[N]) {
     for (std::size_t i = 0; i < N; ++i) {
         if (i > 0 && rows[i].since < rows[i - 1].since) return false;
         if (i > 0 && IsGated(rows[i]) && rows[i].since == rows[i - 1].since &&
-            std::string_view(rows[i].group) != rows[i - 1].group)
+            !SameText(rows[i].group, rows[i - 1].group))
             return false;
-        const std::string_view version = rows[i].version.text;
         if (IsGated(rows[i]) &&
-            (version.find('.') == version.rfind('.') || rows[i].since <= OldestEngine))
+            (CountOf(rows[i].version.text, '.') != 2 || rows[i].since <= OldestEngine))
             return false;
     }
     return true;
@@ -104,9 +114,8 @@ constexpr bool GroupsAscend(const RowInfo (&rows)[N]) {
 constexpr bool FirstRowsWellFormed() {
     for (std::size_t i = 0; i < RowCount; ++i) {
         const RowInfo& row = Rows[i];
-        if ((i == 0) != (std::string_view(row.group) == "Query")) return false;
-        if (!IsGated(row) && std::string_view(row.group) != "Query" &&
-            std::string_view(row.group) != "Ungated")
+        if ((i == 0) != SameText(row.group, "Query")) return false;
+        if (!IsGated(row) && !SameText(row.group, "Query") && !SameText(row.group, "Ungated"))
             return false;
         if (IsGated(row) ? !IsStandIn(row.missing) : row.missing != Missing::Fail) return false;
     }

@@ -3,7 +3,7 @@
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>
 #include <corvane/NewerEntryPointTable.h>
-#include <corvane/Platform.h>
+#include "Platform.h"
 
 #include "EntryPointRows.h"
 #include "FallbackRoutines.h"

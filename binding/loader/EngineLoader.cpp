@@ -3,7 +3,7 @@
 // operating-system access goes through CurrentPlatform().
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>
-#include <corvane/Platform.h>
+#include "Platform.h"
 #include <corvane/TextConversion.h>
 
 #include "EngineInstallation.h"

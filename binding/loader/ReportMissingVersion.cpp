@@ -1,6 +1,6 @@
 // The message that every fallback routine shows.
 #include <corvane/MessagePresenter.h>
-#include <corvane/Platform.h>
+#include "Platform.h"
 #include <corvane/ReportMissingVersion.h>
 
 #include "InstalledPresenter.h"

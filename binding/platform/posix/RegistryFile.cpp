@@ -1,6 +1,6 @@
 #include "RegistryFile.h"
 
-#include <corvane/Platform.h>
+#include "Platform.h"
 #include <corvane/TextConversion.h>
 
 #include <algorithm>
