@@ -3,8 +3,8 @@
 // operating-system access goes through CurrentPlatform().
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>
-#include "Platform.h"
 #include <corvane/TextConversion.h>
+#include "Platform.h"
 
 #include "EngineInstallation.h"
 #include "EntryPointRows.h"
