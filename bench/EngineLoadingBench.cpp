@@ -2,7 +2,7 @@
 // per iteration, timed by the wall clock from start to exit, and the entry
 // points' lookups alone in an engine that is already loaded.
 #include <corvane/CorvaneUnit.h>
-#include <corvane/Platform.h>
+#include "Platform.h"
 
 #include <benchmark/benchmark.h>
 

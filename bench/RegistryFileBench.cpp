@@ -3,7 +3,7 @@
 // every line into a std::map keyed by the line, each removal one erase by
 // name. The ratio stays flat as n grows when the reader is O(n log n); a
 // removal that went through every key made it grow with n.
-#include "platform/RegistryFile.h"
+#include "platform/posix/RegistryFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // shapes. The heap is counted by replacing operator new and delete: the peak
 // of what is allocated at once during each side's run, as a multiple of the
 // file's size. The reader should stay within about twice the file.
-#include <corvane/Platform.h>
+#include "Platform.h"
 
 #include <malloc.h>
 #include <stdlib.h>

@@ -85,14 +85,12 @@ static void* Answer(const char* name) {
 #define STUB_ENTRY(name)          \
     STUB_EXPORT void* name(void); \
     STUB_EXPORT void* name(void) { return Answer(#name); }
-#define CORVANE_ENTRY(group, name, result, parameters, fallback) STUB_ENTRY(name)
-#include "EntryPoints.def"
-#undef CORVANE_ENTRY
 /* The newer ones (libvlc_dialog_set_callbacks among them) are beyond the
    first table: FindEngineExport finds them, ResolveEntryPoint never asks. */
-#define CORVANE_NEWER_ENTRY(group, name, result, parameters) STUB_ENTRY(name)
+#define CORVANE_ENTRY(since, name, result, parameters, arguments, missing) STUB_ENTRY(name)
+#include "EntryPoints.def"
 #include "NewerEntryPoints.def"
-#undef CORVANE_NEWER_ENTRY
+#undef CORVANE_ENTRY
 
 #ifdef STUB_LOGS_WINDOW
 #undef libvlc_media_player_set_hwnd

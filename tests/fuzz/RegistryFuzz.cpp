@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 
 #include <corvane/EngineLoader.h>
-#include <corvane/Platform.h>
+#include "Platform.h"
 
 #include <algorithm>
 #include <array>

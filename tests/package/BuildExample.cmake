@@ -61,7 +61,9 @@ endif()
 set(ENV{CORVANE_REGISTRY} ${NO_REGISTRY})
 execute_process(COMMAND ${program} OUTPUT_VARIABLE output RESULT_VARIABLE status)
 message("${output}")
-if(NOT status EQUAL 0 OR NOT output MATCHES "\n246 of 246 entry points are the engine's own\n")
+# Every entry point of the table, however many the list has.
+if(NOT status EQUAL 0 OR NOT output MATCHES "\n([0-9]+) of ([0-9]+) entry points are the engine's own\n"
+    OR NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2)
   message(FATAL_ERROR "${MODE}: engine_info ended with ${status}")
 endif()
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <map>
@@ -18,66 +19,49 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// The version groups, written out here as the independent
-// expectation (the binding itself takes them from EntryPoints.def).
+// The rows as the list gives them; the tests check the table, its resolution
+// and its stand-ins against these. (EntryPointLayoutTest checks the list itself
+// against the rows recorded when the binding first shipped them.)
+struct ListedRow {
+    std::string name, since, missing, type;  // type: "int64", "float" or ""
+};
+template <class R>
+constexpr const char* TypeKind() {
+    if constexpr (std::is_same_v<R, std::int64_t>) return "int64";
+    else if constexpr (std::is_same_v<R, float>) return "float";
+    else return "";
+}
+const std::vector<ListedRow>& ListedRows() {
+    static const std::vector<ListedRow> rows = {
+#define CORVANE_ENTRY(since, name, result, parameters, arguments, missing) \
+    {#name, #since, #missing, TypeKind<result>()},
+#include <corvane/EntryPoints.def>
+#undef CORVANE_ENTRY
+    };
+    return rows;
+}
+
+// The version groups in the list's order: each a version text and its rows.
 struct ExpectedGroup {
-    const char* version;
+    std::string version;
     std::vector<std::string> names;
 };
 const std::vector<ExpectedGroup>& ExpectedGroups() {
-    static const std::vector<ExpectedGroup> groups = {
-        {"1.1.0",
-         {"libvlc_errmsg",
-          "libvlc_video_get_logo_int",
-          "libvlc_video_set_logo_int",
-          "libvlc_video_set_logo_string",
-          "libvlc_video_get_marquee_int",
-          "libvlc_video_get_marquee_string",
-          "libvlc_video_set_marquee_int",
-          "libvlc_video_set_marquee_string",
-          "libvlc_video_set_deinterlace",
-          "libvlc_video_get_cursor",
-          "libvlc_video_get_size",
-          "libvlc_video_set_key_input",
-          "libvlc_video_set_mouse_input",
-          "libvlc_clearerr",
-          "libvlc_vprinterr",
-          "libvlc_printerr",
-          "libvlc_media_list_player_event_manager",
-          "libvlc_media_list_player_set_playback_mode",
-          "libvlc_media_list_player_previous",
-          "libvlc_media_player_next_frame",
-          "libvlc_vlm_get_event_manager",
-          "libvlc_media_parse",
-          "libvlc_media_parse_async",
-          "libvlc_media_is_parsed",
-          "libvlc_media_new_location",
-          "libvlc_media_new_path",
-          "libvlc_media_add_option_flag",
-          "libvlc_media_set_meta",
-          "libvlc_media_save_meta",
-          "libvlc_media_get_stats",
-          "libvlc_media_get_tracks_info"}},
-        {"1.1.1",
-         {"libvlc_video_set_format", "libvlc_set_user_agent", "libvlc_media_player_set_pause",
-          "libvlc_video_set_callbacks", "libvlc_audio_get_delay", "libvlc_audio_set_delay",
-          "libvlc_video_get_adjust_int", "libvlc_video_set_adjust_int",
-          "libvlc_video_get_adjust_float", "libvlc_video_set_adjust_float"}},
-        {"1.1.5", {"libvlc_media_new_fd"}},
-        {"2.0.0",
-         {"libvlc_video_filter_list_get", "libvlc_audio_filter_list_get",
-          "libvlc_module_description_list_release", "libvlc_set_exit_handler", "libvlc_free",
-          "libvlc_video_set_format_callbacks", "libvlc_audio_set_callbacks",
-          "libvlc_audio_set_volume_callback", "libvlc_audio_set_format_callbacks",
-          "libvlc_audio_set_format", "libvlc_media_player_navigate", "libvlc_video_get_spu_delay",
-          "libvlc_video_set_spu_delay", "libvlc_media_list_player_retain",
-          "libvlc_track_description_list_release"}},
-        {"2.1.0",
-         {"libvlc_media_player_set_video_title_display", "libvlc_audio_output_device_list_get",
-          "libvlc_audio_output_device_list_release", "libvlc_media_tracks_get",
-          "libvlc_media_tracks_release", "libvlc_set_app_id", "libvlc_log_get_context",
-          "libvlc_log_get_object", "libvlc_log_set", "libvlc_log_unset", "libvlc_log_set_file"}},
-    };
+    static const std::vector<ExpectedGroup> groups = [] {
+        std::vector<ExpectedGroup> made;
+        std::string since;
+        for (const ListedRow& row : ListedRows()) {
+            if (row.since[0] != 'V') continue;
+            if (row.since != since) {
+                std::string version = row.since.substr(1);
+                std::replace(version.begin(), version.end(), '_', '.');
+                made.push_back({version, {}});
+                since = row.since;
+            }
+            made.back().names.push_back(row.name);
+        }
+        return made;
+    }();
     return groups;
 }
 
@@ -89,32 +73,17 @@ int ExpectedGroupOf(const std::string& name) {
     return -1;
 }
 
-// The fixed results of the fallback routines.
-const std::set<std::string> MinusOneResults = {
-    "libvlc_video_get_logo_int", "libvlc_video_get_marquee_int",      "libvlc_video_get_cursor",
-    "libvlc_video_get_size",     "libvlc_media_list_player_previous", "libvlc_audio_set_delay",
-    "libvlc_video_set_spu_delay"};
-const std::set<std::string> ZeroResults = {"libvlc_errmsg",
-                                           "libvlc_video_get_marquee_string",
-                                           "libvlc_vprinterr",
-                                           "libvlc_printerr",
-                                           "libvlc_media_list_player_event_manager",
-                                           "libvlc_vlm_get_event_manager",
-                                           "libvlc_media_is_parsed",
-                                           "libvlc_media_new_location",
-                                           "libvlc_media_new_path",
-                                           "libvlc_media_save_meta",
-                                           "libvlc_media_get_stats",
-                                           "libvlc_media_get_tracks_info",
-                                           "libvlc_video_get_adjust_int",
-                                           "libvlc_media_new_fd",
-                                           "libvlc_video_filter_list_get",
-                                           "libvlc_audio_filter_list_get",
-                                           "libvlc_audio_output_device_list_get",
-                                           "libvlc_media_tracks_get"};
-const std::set<std::string> Int64ZeroResults = {"libvlc_audio_get_delay",
-                                                "libvlc_video_get_spu_delay"};
-const std::set<std::string> FloatZeroResults = {"libvlc_video_get_adjust_float"};
+// The fixed results of the fallback routines, by the list's missing column.
+std::set<std::string> RowsWith(const std::string& missing, const std::string& type = "") {
+    std::set<std::string> names;
+    for (const ListedRow& row : ListedRows())
+        if (row.missing == missing && (type.empty() || row.type == type)) names.insert(row.name);
+    return names;
+}
+const std::set<std::string> MinusOneResults = RowsWith("MinusOne");
+const std::set<std::string> ZeroResults = RowsWith("Zero");
+const std::set<std::string> Int64ZeroResults = RowsWith("Zero", "int64");
+const std::set<std::string> FloatZeroResults = RowsWith("Zero", "float");
 
 // --- calling a slot with arguments of no meaning -----------------------------------
 
@@ -140,13 +109,6 @@ struct Outcome {
     Result result;
     const char* type;  // "int64", "float" or "" for other types
 };
-
-template <class R>
-constexpr const char* TypeKind() {
-    if constexpr (std::is_same_v<R, std::int64_t>) return "int64";
-    else if constexpr (std::is_same_v<R, float>) return "float";
-    else return "";
-}
 
 // Value-initialised arguments: null pointers, zero numbers.
 template <class R, class... A>
@@ -194,7 +156,7 @@ struct SlotRow {
     Outcome (*call)();           // calls the slot with arguments of no meaning
 };
 const SlotRow SlotRows[] = {
-#define CORVANE_ENTRY(group, name, result, parameters, fallback)                   \
+#define CORVANE_ENTRY(since, name, result, parameters, arguments, missing)         \
     {#name, [] { return AsAddress(EntryPoints.name); },                            \
      [](ProcAddress address) {                                                     \
          EntryPoints.name = reinterpret_cast<decltype(EntryPoints.name)>(address); \
@@ -234,7 +196,7 @@ protected:
 // --- introspection -----------------------------------------------------------------
 
 TEST_F(EntryPointTableTest, IntrospectionRowsNameTheirGroups) {
-    ASSERT_EQ(EntryPointCount(), 246u);
+    ASSERT_EQ(EntryPointCount(), ListedRows().size());
     EXPECT_STREQ(EntryPointName(0), "libvlc_get_version");
     EXPECT_STREQ(EntryPointVersion(0), "");
     EXPECT_STREQ(EntryPointName(1), "libvlc_new");
@@ -244,20 +206,21 @@ TEST_F(EntryPointTableTest, IntrospectionRowsNameTheirGroups) {
         const std::string name = EntryPointName(i);
         names.insert(name);
         const int group = ExpectedGroupOf(name);
-        EXPECT_STREQ(EntryPointVersion(i), group < 0 ? "" : ExpectedGroups()[group].version)
+        EXPECT_STREQ(EntryPointVersion(i), group < 0 ? "" : ExpectedGroups()[group].version.c_str())
             << name;
         if (group >= 0) gatedInOrder.push_back(name);
-        else EXPECT_LT(i, 178u) << name << ": the ungated rows come first";
+        else EXPECT_TRUE(gatedInOrder.empty()) << name << ": the ungated rows come first";
     }
-    EXPECT_EQ(names.size(), 246u) << "names are unique";
+    EXPECT_EQ(names.size(), EntryPointCount()) << "names are unique";
     std::vector<std::string> expectedGated;
     for (const ExpectedGroup& group : ExpectedGroups())
         expectedGated.insert(expectedGated.end(), group.names.begin(), group.names.end());
     EXPECT_EQ(gatedInOrder, expectedGated);
 
-    EXPECT_EQ(EntryPointName(246), nullptr);
-    EXPECT_EQ(EntryPointVersion(246), nullptr);
-    EXPECT_EQ(EntryPointState(246), SlotState::Null);
+    const std::size_t past = EntryPointCount();
+    EXPECT_EQ(EntryPointName(past), nullptr);
+    EXPECT_EQ(EntryPointVersion(past), nullptr);
+    EXPECT_EQ(EntryPointState(past), SlotState::Null);
 }
 
 TEST_F(EntryPointTableTest, IntrospectionStatesAndZeroStart) {

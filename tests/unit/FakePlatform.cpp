@@ -9,16 +9,14 @@ namespace corvane::test {
 namespace {
 
 // The rows of each list, counted from the list itself.
+#define CORVANE_ENTRY(since, name, result, parameters, arguments, missing) +1
 constexpr std::size_t RowCount = 0
-#define CORVANE_ENTRY(group, name, result, parameters, fallback) +1
 #include <corvane/EntryPoints.def>
-#undef CORVANE_ENTRY
     ;
 constexpr std::size_t NewerRowCount = 0
-#define CORVANE_NEWER_ENTRY(group, name, result, parameters) +1
 #include <corvane/NewerEntryPoints.def>
-#undef CORVANE_NEWER_ENTRY
     ;
+#undef CORVANE_ENTRY
 
 // One tiny function per row of both lists, the newer ones after the first
 // list's; each stores its own number, so no linker can fold two of them into

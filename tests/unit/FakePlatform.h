@@ -6,7 +6,7 @@
 #include "EntryPointLookup.h"
 
 #include <corvane/CorvaneUnit.h>
-#include <corvane/Platform.h>
+#include "Platform.h"
 
 #include <gtest/gtest.h>
 

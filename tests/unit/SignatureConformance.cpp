@@ -3,6 +3,7 @@
 // corvane/libvlc_types.h against the engine's own headers: a wrong parameter
 // type, a missing const or a misnumbered enumerator fails this build, naming
 // the entry point or enumerator, instead of a user's call at run time.
+#include <corvane/NewerEntryPointTable.h>
 #include <corvane/libvlc_types.h>
 
 #include <vlc/vlc.h>
@@ -93,8 +94,8 @@ CORVANE_ENGINE_TYPE(libvlc_video_viewpoint_t)
 CORVANE_ENGINE_TYPE(libvlc_media_player_role_t)
 #undef CORVANE_ENGINE_TYPE
 
-// The group and fallback columns are checked where the binding reads them;
-// here only the signatures and types are compared with the engine's.
+// The since and missing columns are checked where the binding reads them;
+// here the signatures and types are compared with the engine's.
 // Several rows are deprecated in the engine's headers; naming them is the point.
 // GCC also warns, wrongly, about attributes of the builtin type behind va_list
 // when a function type that takes one is a template argument.
@@ -103,17 +104,18 @@ CORVANE_ENGINE_TYPE(libvlc_media_player_role_t)
 #pragma GCC diagnostic ignored "-Wattributes"
 #pragma GCC diagnostic ignored "-Wignored-attributes"
 
-#define CORVANE_ENTRY(group, name, result, parameters, fallback)                       \
+// The argument column names the parameters, each once, in order: a call
+// forwarding them to the row's own slot compiles (an unknown name, one too
+// many or too few does not).
+#define CORVANE_ENTRY(since, name, result, parameters, arguments, missing)             \
     static_assert(std::is_same_v<EngineType<result(*) parameters>, decltype(&::name)>, \
-                  "signature differs from the engine's declaration: " #name);
+                  "signature differs from the engine's declaration: " #name);          \
+    [[maybe_unused]] constexpr auto Forward_##name = [] parameters -> result {         \
+        return detail::TableOf<detail::Missing::missing>{}.name arguments;             \
+    };
 #include <corvane/EntryPoints.def>
-#undef CORVANE_ENTRY
-
-#define CORVANE_NEWER_ENTRY(group, name, result, parameters)                           \
-    static_assert(std::is_same_v<EngineType<result(*) parameters>, decltype(&::name)>, \
-                  "signature differs from the engine's declaration: " #name);
 #include <corvane/NewerEntryPoints.def>
-#undef CORVANE_NEWER_ENTRY
+#undef CORVANE_ENTRY
 
 #pragma GCC diagnostic pop
 

@@ -139,9 +139,9 @@ TEST(TypedError, TextsOfEachCode) {
 // The gates of the second table name the versions its introspection gives.
 TEST(TypedGates, NewerVersionsAgreeWithTheSecondTable) {
     const EntryPointGate gates[] = {
-#define CORVANE_NEWER_ENTRY(group, name, result, parameters) gates::name,
+#define CORVANE_ENTRY(since, name, result, parameters, arguments, missing) gates::name,
 #include <corvane/NewerEntryPoints.def>
-#undef CORVANE_NEWER_ENTRY
+#undef CORVANE_ENTRY
     };
     ASSERT_EQ(std::size(gates), NewerEntryPointCount());
     for (std::size_t row = 0; row < NewerEntryPointCount(); ++row) {

@@ -1,14 +1,16 @@
 /// @file
 /// What each entry point asks of the engine, as compile-time data made from
-/// the rows of EntryPoints.def: the name and the oldest engine that has it.
-/// The typed layer checks a gated call with one compare of EngineVersion
-/// against it, so that a call the engine cannot serve answers "needs libVLC
-/// X" and never reaches the table's stand-in routine.
+/// the rows of EntryPoints.def and NewerEntryPoints.def: the name, the oldest
+/// engine that has it and the test of whether the loaded engine serves it.
+/// The typed layer checks every gated call with detail::Serves(gates::<name>),
+/// so that a call the engine cannot serve answers an error and never reaches
+/// a stand-in routine or a null slot.
 #pragma once
 
 #include <corvane/LanguageVersion.h>
 
 #include <corvane/EngineLoader.h>
+#include <corvane/EntryPointTable.h>
 #include <corvane/Export.h>
 #include <corvane/NewerEntryPointTable.h>
 #include <corvane/Result.h>
@@ -17,34 +19,41 @@
 
 namespace corvane {
 
-/// An entry point and the oldest engine that exports it.
+/// An entry point, the oldest engine that exports it, and the one test of
+/// whether the loaded engine serves it, made from its row.
 struct EntryPointGate {
-    const char* name;    ///< the engine's exported name
-    std::int32_t since;  ///< packed as EngineVersion is; 0 for the ungated rows
+    const char* name;           ///< the engine's exported name
+    std::int32_t since;         ///< packed as EngineVersion is; 0 for the ungated rows
+    bool (*served)() noexcept;  ///< see detail::Serves()
 };
 
 namespace detail {
 
-/// The packed version a version group of EntryPoints.def names: "V2_1_0" is
-/// 0x020100; the version query and the ungated rows ("Query", "Ungated") 0.
-constexpr std::int32_t GroupSince(const char* group) {
-    if (group[0] != 'V') return 0;
-    std::int32_t packed = 0;
-    std::int32_t component = 0;
-    for (const char* cursor = group + 1;; ++cursor) {
-        if (*cursor >= '0' && *cursor <= '9') {
-            component = component * 10 + (*cursor - '0');
-            continue;
-        }
-        packed = packed << 8 | component;
-        component = 0;
-        if (*cursor == '\0') return packed;
-    }
+/// A row of EntryPoints.def, whose missing slot fails the load or holds a
+/// stand-in: served by every engine that reaches its version, one compare.
+template <std::int32_t Since>
+bool VersionReached() noexcept {
+    return EngineVersion >= Since;
 }
 
-/// Whether the loaded engine serves `gate` of EntryPoints.def: one compare.
-/// (A row of NewerEntryPoints.def is served when its slot is not null.)
-inline bool Serves(const EntryPointGate& gate) noexcept { return EngineVersion >= gate.since; }
+/// A row of NewerEntryPoints.def (missing: Null): served when its slot holds
+/// the engine's function, which the loader sets only from an engine of the
+/// row's version that exports it.
+template <auto Slot>
+bool SlotFilled() noexcept {
+    return NewerEntryPoints.*Slot != nullptr;
+}
+
+/// The test of a row, chosen by its `missing` column.
+template <Missing RowMissing, std::int32_t Since, auto Slot>
+constexpr bool (*ServedTest())() noexcept {
+    if constexpr (RowMissing == Missing::Null) return &SlotFilled<Slot>;
+    else return &VersionReached<Since>;
+}
+
+/// Whether the loaded engine serves the entry point of `gate`: the one gate
+/// of the typed layer, for the rows of both lists.
+inline bool Serves(const EntryPointGate& gate) noexcept { return gate.served(); }
 
 }  // namespace detail
 
@@ -66,14 +75,14 @@ namespace detail {
 /// named after the entry point.
 namespace gates {
 /// @cond
-#define CORVANE_ENTRY(group, name, result, parameters, fallback) \
-    inline constexpr EntryPointGate name{#name, detail::GroupSince(#group)};
+#define CORVANE_ENTRY(since, name, result, parameters, arguments, missing)       \
+    inline constexpr EntryPointGate name{                                        \
+        #name, detail::GroupSince(#since),                                       \
+        detail::ServedTest<detail::Missing::missing, detail::GroupSince(#since), \
+                           &detail::TableOf<detail::Missing::missing>::name>()};
 #include <corvane/EntryPoints.def>
-#undef CORVANE_ENTRY
-#define CORVANE_NEWER_ENTRY(group, name, result, parameters) \
-    inline constexpr EntryPointGate name{#name, detail::GroupSince(#group)};
 #include <corvane/NewerEntryPoints.def>
-#undef CORVANE_NEWER_ENTRY
+#undef CORVANE_ENTRY
 /// @endcond
 }  // namespace gates
 

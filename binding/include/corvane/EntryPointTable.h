@@ -28,6 +28,37 @@ namespace corvane {
 /// An export as the loader hands it over, before it is cast to its slot's type.
 using ProcAddress = void (*)();
 
+namespace detail {
+
+/// The `missing` column of a row of EntryPoints.def and NewerEntryPoints.def:
+/// what the slot holds where the engine is too old for the row.
+enum class Missing {
+    Fail,      ///< nothing: a missing one fails the load (Query and Ungated rows)
+    Void,      ///< the stand-in routine, returning nothing
+    Zero,      ///< the stand-in routine, returning 0, 0.0f or null
+    MinusOne,  ///< the stand-in routine, returning -1
+    Null       ///< null: the second table's rows, which have no stand-in
+};
+
+/// The packed version (as EngineVersion is packed) that a `since` token of
+/// the lists names: "V2_1_0" is 0x020100; "Query" and "Ungated" 0.
+constexpr std::int32_t GroupSince(const char* since) {
+    if (since[0] != 'V') return 0;
+    std::int32_t packed = 0;
+    std::int32_t component = 0;
+    for (const char* cursor = since + 1;; ++cursor) {
+        if (*cursor >= '0' && *cursor <= '9') {
+            component = component * 10 + (*cursor - '0');
+            continue;
+        }
+        packed = packed << 8 | component;
+        component = 0;
+        if (*cursor == '\0') return packed;
+    }
+}
+
+}  // namespace detail
+
 /// One member per entry point of EntryPoints.def, named exactly after it and
 /// typed with its C signature, in resolution order.
 ///
@@ -37,7 +68,7 @@ using ProcAddress = void (*)();
 struct EntryPointTable {
 /// @cond
 // The members are the rows; the documentation shows the table, not each row.
-#define CORVANE_ENTRY(group, name, result, parameters, fallback) result(*name) parameters;
+#define CORVANE_ENTRY(since, name, result, parameters, arguments, missing) result(*name) parameters;
 #include <corvane/EntryPoints.def>
 #undef CORVANE_ENTRY
     /// @endcond

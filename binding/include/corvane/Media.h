@@ -113,7 +113,7 @@ public:
     Result<void> parse(ParseFlags flags = ParseFlags::Local,
                        Milliseconds timeout = Milliseconds(-1)) const {
         if (native() == nullptr) return detail::Emptied("libvlc_media_parse_with_options");
-        if (NewerEntryPoints.libvlc_media_parse_with_options == nullptr)
+        if (!detail::Serves(gates::libvlc_media_parse_with_options))
             return detail::Unserved(gates::libvlc_media_parse_with_options);
         ClearEngineMessage();
         if (NewerEntryPoints.libvlc_media_parse_with_options(
@@ -131,14 +131,14 @@ public:
     /// How its parsing ended; NotParsed while it has not (libVLC 3.0.0).
     Result<ParsedStatus> parsedStatus() const {
         if (native() == nullptr) return detail::Emptied("libvlc_media_get_parsed_status");
-        if (NewerEntryPoints.libvlc_media_get_parsed_status == nullptr)
+        if (!detail::Serves(gates::libvlc_media_get_parsed_status))
             return detail::Unserved(gates::libvlc_media_get_parsed_status);
         return static_cast<ParsedStatus>(NewerEntryPoints.libvlc_media_get_parsed_status(native()));
     }
     /// Stops a parsing started by parse() (libVLC 3.0.0).
     Result<void> stopParsing() const {
         if (native() == nullptr) return detail::Emptied("libvlc_media_parse_stop");
-        if (NewerEntryPoints.libvlc_media_parse_stop == nullptr)
+        if (!detail::Serves(gates::libvlc_media_parse_stop))
             return detail::Unserved(gates::libvlc_media_parse_stop);
         NewerEntryPoints.libvlc_media_parse_stop(native());
         return {};
@@ -146,7 +146,7 @@ public:
     /// What kind of media it is (libVLC 3.0.0).
     Result<MediaType> type() const {
         if (native() == nullptr) return detail::Emptied("libvlc_media_get_type");
-        if (NewerEntryPoints.libvlc_media_get_type == nullptr)
+        if (!detail::Serves(gates::libvlc_media_get_type))
             return detail::Unserved(gates::libvlc_media_get_type);
         return static_cast<MediaType>(NewerEntryPoints.libvlc_media_get_type(native()));
     }
@@ -156,7 +156,7 @@ public:
     /// plays (libVLC 3.0.0).
     Result<void> addSlave(SlaveType type, unsigned priority, std::string_view location) const {
         if (native() == nullptr) return detail::Emptied("libvlc_media_slaves_add");
-        if (NewerEntryPoints.libvlc_media_slaves_add == nullptr)
+        if (!detail::Serves(gates::libvlc_media_slaves_add))
             return detail::Unserved(gates::libvlc_media_slaves_add);
         ClearEngineMessage();
         if (NewerEntryPoints.libvlc_media_slaves_add(native(),
@@ -168,7 +168,7 @@ public:
     /// Removes the files added with addSlave() (libVLC 3.0.0).
     Result<void> clearSlaves() const {
         if (native() == nullptr) return detail::Emptied("libvlc_media_slaves_clear");
-        if (NewerEntryPoints.libvlc_media_slaves_clear == nullptr)
+        if (!detail::Serves(gates::libvlc_media_slaves_clear))
             return detail::Unserved(gates::libvlc_media_slaves_clear);
         NewerEntryPoints.libvlc_media_slaves_clear(native());
         return {};

@@ -140,7 +140,7 @@ public:
     Result<void> setPause(bool paused) const {
         if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_set_pause");
 
-        if (NewerEntryPoints.libvlc_media_list_player_set_pause == nullptr)
+        if (!detail::Serves(gates::libvlc_media_list_player_set_pause))
             return detail::Unserved(gates::libvlc_media_list_player_set_pause);
         NewerEntryPoints.libvlc_media_list_player_set_pause(native(), paused ? 1 : 0);
         return {};

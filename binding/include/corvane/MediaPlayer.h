@@ -237,7 +237,7 @@ public:
     Result<Role> role() const {
         if (native() == nullptr) return detail::Emptied("libvlc_media_player_get_role");
 
-        if (NewerEntryPoints.libvlc_media_player_get_role == nullptr)
+        if (!detail::Serves(gates::libvlc_media_player_get_role))
             return detail::Unserved(gates::libvlc_media_player_get_role);
         return static_cast<Role>(NewerEntryPoints.libvlc_media_player_get_role(native()));
     }
@@ -245,7 +245,7 @@ public:
     Result<void> setRole(Role role) const {
         if (native() == nullptr) return detail::Emptied("libvlc_media_player_set_role");
 
-        if (NewerEntryPoints.libvlc_media_player_set_role == nullptr)
+        if (!detail::Serves(gates::libvlc_media_player_set_role))
             return detail::Unserved(gates::libvlc_media_player_set_role);
         ClearEngineMessage();
         if (NewerEntryPoints.libvlc_media_player_set_role(native(), static_cast<unsigned>(role)) !=

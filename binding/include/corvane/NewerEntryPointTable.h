@@ -14,10 +14,12 @@
 /// function.
 #pragma once
 
+#include <corvane/EntryPointTable.h>
 #include <corvane/Export.h>
 #include <corvane/libvlc_types.h>
 
 #include <cstddef>
+#include <type_traits>
 
 namespace corvane {
 
@@ -26,9 +28,9 @@ namespace corvane {
 struct NewerEntryPointTable {
 /// @cond
 // The members are the rows; the documentation shows the table, not each row.
-#define CORVANE_NEWER_ENTRY(group, name, result, parameters) result(*name) parameters;
+#define CORVANE_ENTRY(since, name, result, parameters, arguments, missing) result(*name) parameters;
 #include <corvane/NewerEntryPoints.def>
-#undef CORVANE_NEWER_ENTRY
+#undef CORVANE_ENTRY
     /// @endcond
 };
 
@@ -37,6 +39,16 @@ struct NewerEntryPointTable {
 /// has (see the file's description). ResetEntryPoints() empties it with the
 /// first table.
 CORVANE_EXPORT extern NewerEntryPointTable NewerEntryPoints;
+
+namespace detail {
+
+/// The table that has a row's slot, by the row's `missing` column: the
+/// second table's rows are the Null ones.
+template <Missing RowMissing>
+using TableOf =
+    std::conditional_t<RowMissing == Missing::Null, NewerEntryPointTable, EntryPointTable>;
+
+}  // namespace detail
 
 /// The number of rows of the second table. Thread-safe.
 CORVANE_EXPORT std::size_t NewerEntryPointCount();

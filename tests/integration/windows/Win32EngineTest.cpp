@@ -7,7 +7,7 @@
 #include "WindowsPath.h"
 
 #include <corvane/CorvaneUnit.h>
-#include <corvane/Platform.h>
+#include "Platform.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // registry file's queries, the directory search, the load errors, the error
 // box and the current directory.
 #include "UnusualDirectories.h"
-#include "platform/PosixPlatform.h"
+#include "platform/posix/PosixPlatform.h"
 
 #include <corvane/MessagePresenter.h>
 

@@ -1,6 +1,6 @@
 // The .reg reader of the POSIX platform, as a table: file text in, one value
 // (or its absence) out.
-#include "platform/RegistryFile.h"
+#include "platform/posix/RegistryFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "RegistryFile.h"
 
-#include <corvane/Platform.h>
 #include <corvane/TextConversion.h>
+#include "Platform.h"
 
 #include <algorithm>
 #include <cstring>

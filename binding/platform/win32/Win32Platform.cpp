@@ -1,6 +1,6 @@
 // The platform seam on Windows: each operation is the Win32 function of the
 // same job, in its ANSI ("...A") form, as the binding's texts are ANSI text.
-#include <corvane/Platform.h>
+#include "Platform.h"
 
 #include "EngineInstallation.h"
 #include "Lasting.h"

@@ -70,7 +70,7 @@ Result<std::vector<float>> Equalizer::BandFrequencies() {
 Result<void> Equalizer::Apply(const MediaPlayer& player, libvlc_equalizer_t* equalizer) {
     if (player.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_media_player_set_equalizer")};
-    if (NewerEntryPoints.libvlc_media_player_set_equalizer == nullptr)
+    if (!detail::Serves(gates::libvlc_media_player_set_equalizer))
         return Unexpected{UnservedError(gates::libvlc_media_player_set_equalizer)};
     ClearEngineMessage();
     if (NewerEntryPoints.libvlc_media_player_set_equalizer(player.native(), equalizer) != 0)

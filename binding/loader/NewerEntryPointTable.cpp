@@ -2,7 +2,7 @@
 // NewerEntryPoints.def through ForEachNewerRow.
 #include <corvane/NewerEntryPointTable.h>
 
-#include "NewerEntryPointRows.h"
+#include "EntryPointRows.h"
 
 namespace corvane {
 
@@ -13,13 +13,9 @@ constinit NewerEntryPointTable NewerEntryPoints{};
 
 std::size_t NewerEntryPointCount() { return NewerRowCount; }
 
-const char* NewerEntryPointName(std::size_t index) {
-    return index < NewerRowCount ? NewerRows[index].name : nullptr;
-}
+const char* NewerEntryPointName(std::size_t index) { return RowName(NewerRows, index); }
 
-const char* NewerEntryPointVersion(std::size_t index) {
-    return index < NewerRowCount ? NewerGroupOf(NewerRows[index].group).version : nullptr;
-}
+const char* NewerEntryPointVersion(std::size_t index) { return RowVersion(NewerRows, index); }
 
 std::size_t NewerEntryPointIndex(const char* name) { return RowNamed(NewerRows, name); }
 

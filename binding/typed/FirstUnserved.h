@@ -3,7 +3,6 @@
 #pragma once
 
 #include <corvane/EntryPointGate.h>
-#include <corvane/NewerEntryPointTable.h>
 
 #include <initializer_list>
 #include <optional>
@@ -14,7 +13,7 @@ namespace corvane::detail {
 // none when it has them all.
 inline std::optional<Error> FirstUnserved(std::initializer_list<EntryPointGate> gates) {
     for (const EntryPointGate& gate : gates)
-        if (!NewerEntryPointFound(NewerEntryPointIndex(gate.name))) return UnservedError(gate);
+        if (!Serves(gate)) return UnservedError(gate);
     return std::nullopt;
 }
 

@@ -190,14 +190,14 @@ std::string MediaPlayer::cropGeometry() const {
 
 Result<std::vector<AudioDevice>> MediaPlayer::AudioDevices() const {
     if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_audio_output_device_enum")};
-    if (NewerEntryPoints.libvlc_audio_output_device_enum == nullptr)
+    if (!detail::Serves(gates::libvlc_audio_output_device_enum))
         return Unexpected{UnservedError(gates::libvlc_audio_output_device_enum)};
     return detail::TakeDeviceList(NewerEntryPoints.libvlc_audio_output_device_enum(native()));
 }
 
 Result<std::string> MediaPlayer::audioDevice() const {
     if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_audio_output_device_get")};
-    if (NewerEntryPoints.libvlc_audio_output_device_get == nullptr)
+    if (!detail::Serves(gates::libvlc_audio_output_device_get))
         return Unexpected{UnservedError(gates::libvlc_audio_output_device_get)};
     return detail::TakeEngineString(NewerEntryPoints.libvlc_audio_output_device_get(native()));
 }
@@ -205,7 +205,7 @@ Result<std::string> MediaPlayer::audioDevice() const {
 Result<std::vector<TitleDescription>> MediaPlayer::TitleDescriptions() const {
     if (native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_media_player_get_full_title_descriptions")};
-    if (NewerEntryPoints.libvlc_media_player_get_full_title_descriptions == nullptr)
+    if (!detail::Serves(gates::libvlc_media_player_get_full_title_descriptions))
         return Unexpected{UnservedError(gates::libvlc_media_player_get_full_title_descriptions)};
     libvlc_title_description_t** list = nullptr;
     ClearEngineMessage();
@@ -228,7 +228,7 @@ Result<std::vector<TitleDescription>> MediaPlayer::TitleDescriptions() const {
 Result<std::vector<ChapterDescription>> MediaPlayer::ChapterDescriptions(int title) const {
     if (native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_media_player_get_full_chapter_descriptions")};
-    if (NewerEntryPoints.libvlc_media_player_get_full_chapter_descriptions == nullptr)
+    if (!detail::Serves(gates::libvlc_media_player_get_full_chapter_descriptions))
         return Unexpected{UnservedError(gates::libvlc_media_player_get_full_chapter_descriptions)};
     libvlc_chapter_description_t** list = nullptr;
     ClearEngineMessage();

@@ -11,15 +11,15 @@ namespace corvane::detail {
 
 // The fixed result of a fallback routine: MinusOne -1, Zero the result
 // type's zero (0, nullptr, 0.0f, a 64-bit 0), Void nothing.
-template <class R, FallbackResult Kind>
+template <class R, Missing Kind>
 R FixedResult() {
-    static_assert(Kind != FallbackResult::None, "only gated rows have a fallback routine");
-    static_assert((Kind == FallbackResult::Void) == std::is_void_v<R>,
+    static_assert(IsStandIn(Kind), "only gated rows have a fallback routine");
+    static_assert((Kind == Missing::Void) == std::is_void_v<R>,
                   "Void rows return void; MinusOne and Zero rows return a value");
-    static_assert(Kind != FallbackResult::MinusOne || std::is_signed_v<R>,
+    static_assert(Kind != Missing::MinusOne || std::is_signed_v<R>,
                   "MinusOne rows return a signed integer");
-    if constexpr (Kind != FallbackResult::Void) {
-        if constexpr (Kind == FallbackResult::MinusOne) return static_cast<R>(-1);
+    if constexpr (Kind != Missing::Void) {
+        if constexpr (Kind == Missing::MinusOne) return static_cast<R>(-1);
         else return R{};
     }
 }
@@ -32,8 +32,8 @@ struct Fallback;
 template <std::size_t Row, class R, class... A>
 struct Fallback<Row, R (*)(A...)> {
     static R Routine(A...) {
-        ReportMissingVersion(Rows[Row].name, GroupVersion(Rows[Row].group));
-        return FixedResult<R, Rows[Row].fallback>();
+        ReportMissingVersion(Rows[Row].name, Rows[Row].version.text);
+        return FixedResult<R, Rows[Row].missing>();
     }
 };
 
@@ -42,14 +42,14 @@ struct Fallback<Row, R (*)(A...)> {
 template <std::size_t Row, class R, class... A>
 struct Fallback<Row, R (*)(A..., ...)> {
     static R Routine(A..., ...) {
-        ReportMissingVersion(Rows[Row].name, GroupVersion(Rows[Row].group));
-        return FixedResult<R, Rows[Row].fallback>();
+        ReportMissingVersion(Rows[Row].name, Rows[Row].version.text);
+        return FixedResult<R, Rows[Row].missing>();
     }
 };
 
 template <std::size_t Row, class Slot>
 constexpr Slot FallbackRoutine() {
-    static_assert(IsGated(Rows[Row].group), "only gated rows have a fallback routine");
+    static_assert(IsGated(Rows[Row]), "only gated rows have a fallback routine");
     return &Fallback<Row, Slot>::Routine;
 }
 

@@ -164,8 +164,10 @@ Error InsideCallbackError(const char* entryPoint) {
 }
 
 Result<Subscription> Subscription::State::Attach(std::shared_ptr<Attachment> attachment) {
-    if (EngineVersion < EventNumbersSince)
-        return Unexpected{UnservedError({"libvlc_event_attach", EventNumbersSince})};
+    // Events carry the numbers of libvlc_event_e from 1.1.0 on.
+    constexpr EntryPointGate attach{"libvlc_event_attach", EventNumbersSince,
+                                    &detail::VersionReached<EventNumbersSince>};
+    if (!detail::Serves(attach)) return Unexpected{UnservedError(attach)};
     const EventListener& listener = *attachment->listener;
     ClearEngineMessage();
     if (EntryPoints.libvlc_event_attach(listener.events, listener.type, TrampolineOf(*attachment),

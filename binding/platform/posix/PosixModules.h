@@ -2,7 +2,7 @@
 // directory.
 #pragma once
 
-#include <corvane/Platform.h>
+#include "Platform.h"
 
 #include <string>
 

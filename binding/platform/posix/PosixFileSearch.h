@@ -2,7 +2,7 @@
 // terms (FindFirstFile), and the one search it may answer twice.
 #pragma once
 
-#include <corvane/Platform.h>
+#include "Platform.h"
 
 #include <sys/stat.h>
 

@@ -73,7 +73,7 @@ void FreeInput(const libvlc_event_t*, void* holder) { delete static_cast<InputHo
 Result<Media> Media::FromCallbacks(const Instance& instance, std::shared_ptr<MediaInput> input) {
     if (instance.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_media_new_callbacks")};
-    if (NewerEntryPoints.libvlc_media_new_callbacks == nullptr)
+    if (!detail::Serves(gates::libvlc_media_new_callbacks))
         return Unexpected{UnservedError(gates::libvlc_media_new_callbacks)};
     auto holder = std::make_unique<InputHolder>(InputHolder{std::move(input)});
     ClearEngineMessage();
@@ -142,7 +142,7 @@ Result<ParsedStatus> Media::ParseAndWait(ParseFlags flags, Milliseconds timeout)
         return Unexpected{InsideCallbackError("libvlc_media_parse_with_options")};
     // The engine's calls themselves, not parse(): the library's code calls no
     // inline function whose errors a program may have chosen to throw.
-    if (NewerEntryPoints.libvlc_media_parse_with_options == nullptr)
+    if (!detail::Serves(gates::libvlc_media_parse_with_options))
         return Unexpected{UnservedError(gates::libvlc_media_parse_with_options)};
     ClearEngineMessage();
     if (NewerEntryPoints.libvlc_media_parse_with_options(
@@ -166,7 +166,7 @@ Result<ParsedStatus> Media::ParseAndWait(ParseFlags flags, Milliseconds timeout)
 
 Result<std::vector<MediaSlave>> Media::Slaves() const {
     if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_slaves_get")};
-    if (NewerEntryPoints.libvlc_media_slaves_get == nullptr)
+    if (!detail::Serves(gates::libvlc_media_slaves_get))
         return Unexpected{UnservedError(gates::libvlc_media_slaves_get)};
     libvlc_media_slave_t** list = nullptr;
     const unsigned count = NewerEntryPoints.libvlc_media_slaves_get(native(), &list);
@@ -194,7 +194,7 @@ Track TrackOf(const libvlc_media_track_t& engine) {
     track.kind = static_cast<TrackType>(engine.i_type);
     track.codec = FourCCText(engine.i_codec);
     track.originalCodec = FourCCText(engine.i_original_fourcc);
-    if (NewerEntryPoints.libvlc_media_get_codec_description != nullptr)
+    if (detail::Serves(gates::libvlc_media_get_codec_description))
         track.codecDescription = detail::Text(
             NewerEntryPoints.libvlc_media_get_codec_description(engine.i_type, engine.i_codec));
     track.id = engine.i_id;

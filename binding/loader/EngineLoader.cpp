@@ -3,13 +3,12 @@
 // operating-system access goes through CurrentPlatform().
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>
-#include <corvane/Platform.h>
 #include <corvane/TextConversion.h>
+#include "Platform.h"
 
 #include "EngineInstallation.h"
 #include "EntryPointRows.h"
 #include "Lasting.h"
-#include "NewerEntryPointRows.h"
 
 #include <cstring>
 #include <type_traits>
@@ -161,11 +160,11 @@ void ResolveRowsForVersion() {
     const auto version = static_cast<std::uint32_t>(EngineVersion);
     detail::ForEachRow([version](auto row, auto& slot) {
         constexpr detail::RowInfo info = detail::Rows[row];
-        if constexpr (info.group == detail::Group::Query) {
+        if constexpr (row == detail::Row_libvlc_get_version) {
             return true;  // resolved before the version check
         } else {
-            if constexpr (detail::IsGated(info.group) && detail::StartsGroup(row)) {
-                if (version < detail::GroupThreshold(info.group)) return false;
+            if constexpr (detail::IsGated(info) && detail::StartsGroup(row)) {
+                if (version < info.since) return false;
             }
             return ResolveEntryPoint(slot, info.name);
         }
@@ -181,8 +180,7 @@ void ResolveNewerRowsForVersion() {
     const auto version = static_cast<std::uint32_t>(EngineVersion);
     detail::ForEachNewerRow([version](std::size_t row, auto& slot) {
         using Slot = std::remove_reference_t<decltype(slot)>;
-        const bool reached =
-            version >= detail::NewerGroupOf(detail::NewerRows[row].group).threshold;
+        const bool reached = version >= detail::NewerRows[row].since;
         slot = reinterpret_cast<Slot>(reached ? FindEngineExport(detail::NewerRows[row].name)
                                               : nullptr);
     });
@@ -231,9 +229,7 @@ void LoadEngineLibrary(const std::string& directory) {
     const std::uint32_t patch = static_cast<std::uint32_t>(ReadVersionNumber(cursor)) & 0xFFu;
     EngineVersion = static_cast<std::int32_t>(major << 16 | minor << 8 | patch);
 
-    // The ungated rows' threshold is the oldest engine accepted, 1.0.0.
-    if (static_cast<std::uint32_t>(EngineVersion) <
-        detail::GroupThreshold(detail::Group::Ungated)) {
+    if (static_cast<std::uint32_t>(EngineVersion) < detail::OldestEngine) {
         EngineLastError = "Current libvlc version: " + std::to_string(major) + "." +
                           std::to_string(minor) + "." + std::to_string(patch) +
                           ", minimum supported version is 1.0.0";

@@ -9,17 +9,18 @@
 namespace corvane {
 namespace {
 
+// The typed layer calls the signatures of 1.1.0 on: a 1.0.x engine takes a
+// trailing libvlc_exception_t* in most entry points, libvlc_new too.
 constexpr std::int32_t TypedLayerSince = 0x010100;
+constexpr EntryPointGate TypedNew{"libvlc_new", TypedLayerSince,
+                                  &detail::VersionReached<TypedLayerSince>};
 
 }  // namespace
 
 Result<Instance> Instance::Create(const std::vector<std::string>& options) {
     if (EngineHandle == nullptr || !EngineLastError.empty())
         return Unexpected{UnservedError(gates::libvlc_new)};
-    // The typed layer calls the signatures of 1.1.0 on: a 1.0.x engine takes
-    // a trailing libvlc_exception_t* in most entry points, libvlc_new too.
-    if (EngineVersion < TypedLayerSince)
-        return Unexpected{UnservedError({"libvlc_new", TypedLayerSince})};
+    if (!detail::Serves(TypedNew)) return Unexpected{UnservedError(TypedNew)};
     std::vector<const char*> arguments;
     arguments.reserve(options.size());
     for (const std::string& option : options) arguments.push_back(option.c_str());

@@ -3,7 +3,7 @@
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>
 #include <corvane/NewerEntryPointTable.h>
-#include <corvane/Platform.h>
+#include "Platform.h"
 
 #include "EntryPointRows.h"
 #include "FallbackRoutines.h"
@@ -35,7 +35,7 @@ void ResetEntryPoints(bool force) {
     if (!force && EngineHandle != nullptr) return;
     ForEachRow([](auto row, auto& slot) {
         using Slot = std::remove_reference_t<decltype(slot)>;
-        if constexpr (IsGated(Rows[row].group)) slot = FallbackRoutine<row, Slot>();
+        if constexpr (IsGated(Rows[row])) slot = FallbackRoutine<row, Slot>();
         else slot = nullptr;
         return true;
     });
@@ -44,13 +44,9 @@ void ResetEntryPoints(bool force) {
 
 std::size_t EntryPointCount() { return RowCount; }
 
-const char* EntryPointName(std::size_t index) {
-    return index < RowCount ? Rows[index].name : nullptr;
-}
+const char* EntryPointName(std::size_t index) { return RowName(Rows, index); }
 
-const char* EntryPointVersion(std::size_t index) {
-    return index < RowCount ? GroupVersion(Rows[index].group) : nullptr;
-}
+const char* EntryPointVersion(std::size_t index) { return RowVersion(Rows, index); }
 
 std::size_t EntryPointIndex(const char* name) { return RowNamed(Rows, name); }
 
@@ -61,7 +57,7 @@ SlotState EntryPointState(std::size_t index) {
         if (row != index) return true;
         if (slot == nullptr) {
             state = SlotState::Null;
-        } else if constexpr (IsGated(Rows[row].group)) {
+        } else if constexpr (IsGated(Rows[row])) {
             state = slot == FallbackRoutine<row, Slot>() ? SlotState::Fallback : SlotState::Engine;
         } else {
             state = SlotState::Engine;

@@ -4,7 +4,7 @@
 // (PosixModules); this class hands the seam's calls to them.
 #pragma once
 
-#include <corvane/Platform.h>
+#include "Platform.h"
 
 #include "PosixFileSearch.h"
 

@@ -1,6 +1,6 @@
 // The process-wide platform: the operating system's own (SystemPlatform,
 // defined by the platform layer) unless another has been installed.
-#include <corvane/Platform.h>
+#include "Platform.h"
 
 namespace corvane {
 namespace {

@@ -1,7 +1,7 @@
 // The message that every fallback routine shows.
 #include <corvane/MessagePresenter.h>
-#include <corvane/Platform.h>
 #include <corvane/ReportMissingVersion.h>
+#include "Platform.h"
 
 #include "InstalledPresenter.h"
 

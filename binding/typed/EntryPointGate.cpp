@@ -1,7 +1,4 @@
-// The gates' error, and the check that the gates made from the rows agree
-// with the version groups the table resolves by.
-#include "EntryPointRows.h"
-
+// The gates' error.
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointGate.h>
 
@@ -9,22 +6,6 @@
 
 namespace corvane {
 namespace {
-
-constexpr bool GatesMatchGroups() {
-    const EntryPointGate gates[] = {
-#define CORVANE_ENTRY(group, name, result, parameters, fallback) gates::name,
-#include <corvane/EntryPoints.def>
-#undef CORVANE_ENTRY
-    };
-    for (std::size_t row = 0; row < detail::RowCount; ++row) {
-        const auto threshold =
-            static_cast<std::int32_t>(detail::GroupThreshold(detail::Rows[row].group));
-        if (gates[row].since != (detail::IsGated(detail::Rows[row].group) ? threshold : 0))
-            return false;
-    }
-    return true;
-}
-static_assert(GatesMatchGroups(), "a gate's version differs from its group's threshold");
 
 std::string VersionText(std::int32_t packed) {
     return std::to_string(packed >> 16 & 0xFF) + "." + std::to_string(packed >> 8 & 0xFF) + "." +

@@ -1,7 +1,7 @@
 // Waiting and the ANSI code page for code above the binding, through the
 // process-wide platform.
-#include <corvane/Platform.h>
 #include <corvane/System.h>
+#include "Platform.h"
 
 namespace corvane {
 
