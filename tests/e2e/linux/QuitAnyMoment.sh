@@ -3,8 +3,10 @@
 # run opens an H.264+AAC clip and closes the window, by File > Quit or by the
 # window manager's close (Alt+F4 under openbox), at one moment of a cycle:
 # 0 to 300 ms after the open dialog's Return, during playback, or at the end
-# of the clip. Every run must end with status 0 within 2 s of the close.
-# Busy loops load the machine meanwhile.
+# of the clip. Every run must end with status 0 within 5 s of the close:
+# under 0.2 s here, but 2 s and more when ctest starts its heaviest
+# tests beside this one, so the bound catches a hang rather than a busy
+# machine. Busy loops load the machine meanwhile.
 # Usage: QuitAnyMoment.sh <work directory> <DemoCorvane> <MakeClip> <ReadClipboard> <X11Probe>
 #          <runs> [<busy loops>]
 # (build/linux/tests/e2e/linux/QuitAnyMoment <runs> fills in the rest)
@@ -62,7 +64,7 @@ for ((run = 1; run <= runs; run++)); do
     closed=$(now_ms)
   done
   while player_running; do
-    [ $(($(now_ms) - closed)) -le 2000 ] || fail "run $run ($what): still running 2 s after the close"
+    [ $(($(now_ms) - closed)) -le 5000 ] || fail "run $run ($what): still running 5 s after the close"
     sleep 0.02
   done
   took=$(($(now_ms) - closed))
