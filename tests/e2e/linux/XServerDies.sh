@@ -51,8 +51,12 @@ for ((run = 1; run <= runs; run++)); do
   wait "$xvfb_pid" 2>/dev/null || true
   forget_pid "$xvfb_pid"
   # A killed server leaves its lock and socket behind; two servers that start
-  # beside this test and meet the stale lock can both take its number.
-  rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"
+  # beside this test and meet the stale lock can both take its number. Only
+  # while the lock still names the killed server: a server that ended by
+  # itself removed them, and another test's may hold the number by now.
+  if [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
+    rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"
+  fi
   poll 30 eval "! running $player_pid" ||
     fail "run $run: the player still runs 30 s after its X server died ($moment s into playback)"
   status=0
