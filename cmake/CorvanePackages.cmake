@@ -94,6 +94,12 @@ set(package_configuration
   -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF)
 set(static_tree ${PROJECT_BINARY_DIR}/package-static)
 set(shared_tree ${PROJECT_BINARY_DIR}/package-shared)
+# rcc stamps each file of the QML module's resources with its time, and
+# qt_add_qml_module takes no rcc options (the player's resources have
+# --format-version 1, without stamps): one fixed stamp instead, whenever the
+# tree is built. dpkg-buildpackage's SOURCE_DATE_EPOCH does the same there.
+set(build_command ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1
+  ${CMAKE_COMMAND} --build <BINARY_DIR>)
 set(CPACK_COMPONENTS_STATIC dev)
 if(TARGET docs)
   set(docs_target docs)
@@ -106,13 +112,14 @@ ExternalProject_Add(corvane_package_static
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${static_tree}
   CMAKE_ARGS ${package_configuration} -DBUILD_SHARED_LIBS=OFF -DCORVANE_BUILD_APP=${CORVANE_BUILD_APP}
-  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target all ${docs_target}
+  BUILD_COMMAND ${build_command} --target all ${docs_target}
   BUILD_ALWAYS ON
   INSTALL_COMMAND "")
 ExternalProject_Add(corvane_package_shared
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${shared_tree}
   CMAKE_ARGS ${package_configuration} -DBUILD_SHARED_LIBS=ON -DCORVANE_BUILD_APP=OFF
+  BUILD_COMMAND ${build_command}
   BUILD_ALWAYS ON
   INSTALL_COMMAND "")
 # Each row: tree, project, a name whose CPACK_COMPONENTS_<name> lists the
