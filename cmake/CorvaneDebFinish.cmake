@@ -2,7 +2,7 @@
 # DEB generator (CMake 3.25) cannot write. Each package is unpacked with
 # dpkg-deb, finished and built again:
 # - the Multi-Arch field that CPACK_CORVANE_<COMPONENT>_MULTIARCH names;
-# - for the shared library, the symbols file (from dpkg-gensymbols and
+# - for the shared libraries, the symbols file (from dpkg-gensymbols and
 #   debian/'s template, which lists no symbol: every symbol at this version,
 #   so a program never depends on too old a one),
 #   and no maintainer scripts: CPack writes a postinst and a postrm that
@@ -23,7 +23,7 @@ function(finish_deb component deb)
     file(WRITE ${control}/control "${fields}\nMulti-Arch: ${multiarch}\n")
   endif()
 
-  if(component STREQUAL "RUNTIME")
+  if(component MATCHES "^(RUNTIME|QT)$")
     file(REMOVE ${control}/postinst ${control}/postrm)
     # From debian/'s template, as dh_makeshlibs makes it.
     execute_process(COMMAND dpkg-gensymbols -q -p${name} -P${root} -v${CPACK_PACKAGE_VERSION}
@@ -38,7 +38,7 @@ endfunction()
 
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   get_filename_component(file_name ${deb} NAME)
-  foreach(component IN ITEMS RUNTIME DEV DOC PLAYER)
+  foreach(component IN LISTS CPACK_CORVANE_COMPONENTS)
     if(file_name MATCHES "^${CPACK_DEBIAN_${component}_PACKAGE_NAME}_")
       finish_deb(${component} ${deb})
     endif()

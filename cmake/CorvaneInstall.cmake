@@ -49,15 +49,7 @@ install(FILES
   ${PROJECT_BINARY_DIR}/CorvaneConfigVersion.cmake
   DESTINATION ${package_dir} COMPONENT dev)
 
-# pkg-config: below /usr, the system's own directories, which pkg-config
-# leaves out of the flags it prints; elsewhere relative to the file's own
-# place, so the prefix can move.
-if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
-  set(pc_prefix /usr)
-else()
-  file(RELATIVE_PATH pc_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-  set(pc_prefix "\${pcfiledir}/${pc_prefix}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/CorvanePkgConfigPrefix.cmake)
 if(WIN32)
   set(pc_libs_private "-ladvapi32 -luser32")
 elseif(CMAKE_DL_LIBS)

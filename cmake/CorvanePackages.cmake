@@ -4,8 +4,10 @@
 #            libcorvane0.1 (the shared library), libcorvane-dev (headers, the
 #            link to it, the static library, CMake and pkg-config files),
 #            libcorvane-doc (the API documentation, the examples) and
-#            democorvane (the player); dpkg-buildpackage makes the same ones
-#            from debian/
+#            democorvane (the player), and with the Qt library
+#            libcorvane-qt0.1 (its shared library and QML module) and
+#            libcorvane-qt-dev; dpkg-buildpackage makes the same ones from
+#            debian/
 #   Windows: DemoCorvane-<version>-win32.zip / -win64.zip (the .exe, README,
 #            licence) and the installer of the same name, .exe
 include(${CMAKE_CURRENT_LIST_DIR}/CorvaneDebianControl.cmake)
@@ -38,6 +40,13 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libcorvane${soversion})
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libcorvane-dev)
 set(CPACK_DEBIAN_DOC_PACKAGE_NAME libcorvane-doc)
 set(CPACK_DEBIAN_PLAYER_PACKAGE_NAME democorvane)
+set(components runtime dev doc player)
+if(TARGET corvane_qt)
+  get_target_property(qt_soversion corvane_qt SOVERSION)
+  set(CPACK_DEBIAN_QT_PACKAGE_NAME libcorvane-qt${qt_soversion})
+  set(CPACK_DEBIAN_QT-DEV_PACKAGE_NAME libcorvane-qt-dev)
+  list(APPEND components qt qt-dev)
+endif()
 
 # debian/changelog's latest entry is the version being packaged.
 file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog latest LIMIT_COUNT 1)
@@ -56,7 +65,7 @@ set(debian ${PROJECT_BINARY_DIR}/debian)
 file(MAKE_DIRECTORY ${debian})
 corvane_gzip(${PROJECT_SOURCE_DIR}/debian/changelog ${debian}/changelog.gz)
 corvane_gzip(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${debian}/NEWS.md.gz)
-foreach(component runtime dev doc player)
+foreach(component IN LISTS components)
   string(TOUPPER ${component} upper)
   install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${debian}/changelog.gz ${debian}/NEWS.md.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_${upper}_PACKAGE_NAME}
@@ -85,6 +94,12 @@ set(package_configuration
   -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF)
 set(static_tree ${PROJECT_BINARY_DIR}/package-static)
 set(shared_tree ${PROJECT_BINARY_DIR}/package-shared)
+# rcc stamps each file of the QML module's resources with its time, and
+# qt_add_qml_module takes no rcc options (the player's resources have
+# --format-version 1, without stamps): one fixed stamp instead, whenever the
+# tree is built. dpkg-buildpackage's SOURCE_DATE_EPOCH does the same there.
+set(build_command ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1
+  ${CMAKE_COMMAND} --build <BINARY_DIR>)
 set(CPACK_COMPONENTS_STATIC dev)
 if(TARGET docs)
   set(docs_target docs)
@@ -97,13 +112,14 @@ ExternalProject_Add(corvane_package_static
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${static_tree}
   CMAKE_ARGS ${package_configuration} -DBUILD_SHARED_LIBS=OFF -DCORVANE_BUILD_APP=${CORVANE_BUILD_APP}
-  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target all ${docs_target}
+  BUILD_COMMAND ${build_command} --target all ${docs_target}
   BUILD_ALWAYS ON
   INSTALL_COMMAND "")
 ExternalProject_Add(corvane_package_shared
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${shared_tree}
   CMAKE_ARGS ${package_configuration} -DBUILD_SHARED_LIBS=ON -DCORVANE_BUILD_APP=OFF
+  BUILD_COMMAND ${build_command}
   BUILD_ALWAYS ON
   INSTALL_COMMAND "")
 # Each row: tree, project, a name whose CPACK_COMPONENTS_<name> lists the
@@ -113,6 +129,12 @@ set(CPACK_INSTALL_CMAKE_PROJECTS
   "${shared_tree};Corvane;SHARED;/")
 set(CPACK_COMPONENTS_SHARED runtime dev)
 set(CPACK_COMPONENTS_ALL runtime ${CPACK_COMPONENTS_STATIC})
+# The Qt library: both forms in the -dev package, as the binding's.
+if(TARGET corvane_qt)
+  list(APPEND CPACK_COMPONENTS_STATIC qt-dev)
+  list(APPEND CPACK_COMPONENTS_SHARED qt qt-dev)
+  list(APPEND CPACK_COMPONENTS_ALL qt qt-dev)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -137,6 +159,11 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 file(WRITE ${debian}/triggers "activate-noawait ldconfig\n")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${debian}/triggers)
+set(CPACK_DEBIAN_QT_PACKAGE_CONTROL_EXTRA ${debian}/triggers)
+# The Qt library needs the binding's, which is in no installed package:
+# dpkg-shlibdeps finds it in the shared tree and, knowing no package of it,
+# leaves it to the Depends of debian/control, libcorvane0.1 of this version.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${shared_tree}/binding)
 
 # Debian's libVLC as the player runs on it, in debian/control's terms (as
 # debian/rules has them): the whole list, and its first line, the engine's
@@ -149,7 +176,9 @@ list(JOIN engine_packages ", " engine_depends)
 # Every package's fields from its paragraph of debian/control, its
 # substitution variables replaced as dpkg-gencontrol replaces them; CPack
 # finds the shared libraries' packages itself.
-foreach(component RUNTIME DEV DOC PLAYER)
+string(TOUPPER "${components}" upper_components)
+set(CPACK_CORVANE_COMPONENTS ${upper_components})
+foreach(component IN LISTS upper_components)
   corvane_debian_fields(${CPACK_DEBIAN_${component}_PACKAGE_NAME} ${component})
   if(NOT DEFINED ${component}_Section)
     set(${component}_Section ${source_Section})

@@ -50,7 +50,7 @@ same_debs() {
       diffoscope --text "$3/$name.diffoscope" "$deb" "$other" >/dev/null || true
     else
       { sha256sum "$deb" "$other" &&
-        diff <(deb_files "$deb" "$3/first") <(deb_files "$other" "$3/second") || true; } >"$3/$name.diff"
+        diff <(deb_files "$deb" "$3/unpacked-first") <(deb_files "$other" "$3/unpacked-second") || true; } >"$3/$name.diff"
     fi
     echo "$name differs: $(head -c 2000 "$3/$name".diff*)" >&2
   done
