@@ -54,7 +54,7 @@ for ((run = 1; run <= runs; run++)); do
   # beside this test and meet the stale lock can both take its number. Only
   # while the lock still names the killed server: a server that ended by
   # itself removed them, and another test's may hold the number by now.
-  if [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
+  if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$number-lock")" = "$xvfb_pid" ]; then
     rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"
   fi
   poll 30 eval "! running $player_pid" ||
