@@ -1,7 +1,6 @@
 // The engine's audio callbacks reach the typed callables through one set of
 // trampolines, which know the negotiated format's frame size.
 #include "CallbackThreads.h"
-#include "Lasting.h"
 
 #include <corvane/AudioCallbacks.h>
 #include <corvane/EntryPointGate.h>
@@ -105,16 +104,7 @@ void Attach(libvlc_media_player_t* player, AudioSink::State* state) {
     EntryPoints.libvlc_audio_set_format_callbacks(player, Setup, Cleanup);
 }
 
-detail::InstalledSinks<AudioSink::State>& Installed() {
-    return detail::LastingInstance<detail::InstalledSinks<AudioSink::State>>();
-}
-
-// The player stopped, then pointed at no sink unless a newer one took over:
-// its next audio is refused.
-void Detach(const std::shared_ptr<AudioSink::State>& state) {
-    EntryPoints.libvlc_media_player_stop(state->player.native());
-    Installed().Uninstall(state->player.native(), state.get(), Attach);
-}
+using Sinks = detail::Sinks<AudioSink::State, Attach>;
 
 }  // namespace
 
@@ -124,16 +114,10 @@ Result<AudioSink> AudioSink::Install(const MediaPlayer& player, AudioCallbacks c
     if (!detail::Serves(gates::libvlc_audio_set_format_callbacks))
         return Unexpected{UnservedError(gates::libvlc_audio_set_format_callbacks)};
     auto state = std::make_shared<State>(player, std::move(callbacks));
-    Installed().Install(player.native(), state.get(), Attach);
+    Sinks::Install(*state);
     return AudioSink(std::move(state));
 }
 
-void AudioSink::Ending::End(std::shared_ptr<State>& state) noexcept {
-    // The stop would wait for the player's thread that this one may be.
-    if (state == nullptr) return;
-    const MediaPlayer& player = state->player;
-    detail::EndOutsideCallbacks(state, InsideCallbackOf(player.native()),
-                                player.instance().native(), Detach);
-}
+void AudioSink::Ending::End(std::shared_ptr<State>& state) noexcept { Sinks::End(state); }
 
 }  // namespace corvane

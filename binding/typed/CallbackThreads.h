@@ -4,8 +4,11 @@
 #pragma once
 
 #include "Dispatcher.h"
+#include "Lasting.h"
 
 #include <corvane/CallbackExceptions.h>
+#include <corvane/Events.h>
+#include <corvane/MediaPlayer.h>
 #include <corvane/libvlc_types.h>
 
 #include <map>
@@ -74,34 +77,6 @@ R Guarded(CallbackKind kind, R neutral, F&& callable) noexcept {
     }
 }
 
-// Which sink of one kind each player's output goes to now, so that the end
-// of an older sink leaves a newer one alone. Its users keep it as a Lasting
-// instance (never destroyed: sinks may end after main).
-template <class State>
-class InstalledSinks {
-public:
-    // Points `player` at `state` with `attach`, as its sink from now on.
-    template <class Attach>
-    void Install(libvlc_media_player_t* player, State* state, Attach attach) {
-        const std::lock_guard<std::mutex> guard(lock_);
-        attach(player, state);
-        current_[player] = state;
-    }
-    // Points `player` at no sink with `attach`, if `state` is still its sink.
-    template <class Attach>
-    void Uninstall(libvlc_media_player_t* player, const State* state, Attach attach) {
-        const std::lock_guard<std::mutex> guard(lock_);
-        const auto entry = current_.find(player);
-        if (entry == current_.end() || entry->second != state) return;
-        attach(player, nullptr);
-        current_.erase(entry);
-    }
-
-private:
-    std::mutex lock_;
-    std::map<libvlc_media_player_t*, const State*> current_;
-};
-
 // Ends `state` with `end(state)`, which waits for the engine's threads: here,
 // or, when this thread runs one of the callbacks it would wait for
 // (`inside`), on the dispatcher of `instance`. Either way `state` is empty
@@ -116,5 +91,47 @@ void EndOutsideCallbacks(std::shared_ptr<State>& state, bool inside, libvlc_inst
     }
     Dispatcher::Of(instance)->Post([state = std::move(state), end] { end(state); });
 }
+
+// The sinks of one kind (State: its `player`), which `Attach` points a player
+// at (null: none). Which sink each player's output goes to now is kept, so
+// that the end of an older sink leaves a newer one alone; made on first use
+// and never destroyed, since sinks may end after main.
+template <class State, void (*Attach)(libvlc_media_player_t*, State*)>
+class Sinks {
+public:
+    // Points the player of `state` at it, as its sink from now on.
+    static void Install(State& state) {
+        Current& current = LastingInstance<Current>();
+        const std::lock_guard<std::mutex> guard(current.lock);
+        Attach(state.player.native(), &state);
+        current.sinks[state.player.native()] = &state;
+    }
+    // Ends `state`: its player stopped (the engine waits for the callables
+    // while it stops and calls none of them afterwards), then pointed at no
+    // sink unless a newer one took over. On the dispatcher when this thread
+    // may be one of the player's, which the stop would wait for.
+    static void End(std::shared_ptr<State>& state) noexcept {
+        if (state == nullptr) return;
+        const MediaPlayer& player = state->player;
+        EndOutsideCallbacks(state, InsideCallbackOf(player.native()), player.instance().native(),
+                            Detach);
+    }
+
+private:
+    struct Current {
+        std::mutex lock;
+        std::map<libvlc_media_player_t*, const State*> sinks;
+    };
+    static void Detach(const std::shared_ptr<State>& state) {
+        libvlc_media_player_t* player = state->player.native();
+        EntryPoints.libvlc_media_player_stop(player);
+        Current& current = LastingInstance<Current>();
+        const std::lock_guard<std::mutex> guard(current.lock);
+        const auto entry = current.sinks.find(player);
+        if (entry == current.sinks.end() || entry->second != state.get()) return;
+        Attach(player, nullptr);
+        current.sinks.erase(entry);
+    }
+};
 
 }  // namespace corvane::detail

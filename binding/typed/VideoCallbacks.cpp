@@ -1,7 +1,6 @@
 // The engine's video callbacks reach the typed callables through one set of
 // trampolines; the frames helper is a set of callables over buffers of its own.
 #include "CallbackThreads.h"
-#include "Lasting.h"
 
 #include <corvane/EntryPointGate.h>
 #include <corvane/EntryPointTable.h>
@@ -103,17 +102,7 @@ void Attach(libvlc_media_player_t* player, VideoSink::State* state) {
     EntryPoints.libvlc_video_set_format_callbacks(player, Format, Cleanup);
 }
 
-detail::InstalledSinks<VideoSink::State>& Installed() {
-    return detail::LastingInstance<detail::InstalledSinks<VideoSink::State>>();
-}
-
-// The player stopped, then pointed at no sink unless a newer one took over:
-// the engine waits for the callables while it stops, and calls none of them
-// afterwards.
-void Detach(const std::shared_ptr<VideoSink::State>& state) {
-    EntryPoints.libvlc_media_player_stop(state->player.native());
-    Installed().Uninstall(state->player.native(), state.get(), Attach);
-}
+using Sinks = detail::Sinks<VideoSink::State, Attach>;
 
 // The planes of one chroma: how many, and each one's share of the width
 // and height, in bytes per pixel and fractions.
@@ -146,7 +135,7 @@ Result<VideoSink> VideoSink::Install(const MediaPlayer& player, VideoCallbacks c
     if (!detail::Serves(gates::libvlc_video_set_format_callbacks))
         return Unexpected{UnservedError(gates::libvlc_video_set_format_callbacks)};
     auto state = std::make_shared<State>(player, std::move(callbacks));
-    Installed().Install(player.native(), state.get(), Attach);
+    Sinks::Install(*state);
     return VideoSink(std::move(state));
 }
 
@@ -189,12 +178,6 @@ Result<VideoSink> VideoSink::Frames(const MediaPlayer& player, std::string_view 
     return Install(player, std::move(callbacks));
 }
 
-void VideoSink::Ending::End(std::shared_ptr<State>& state) noexcept {
-    // The stop would wait for the player's thread that this one may be.
-    if (state == nullptr) return;
-    const MediaPlayer& player = state->player;
-    detail::EndOutsideCallbacks(state, InsideCallbackOf(player.native()),
-                                player.instance().native(), Detach);
-}
+void VideoSink::Ending::End(std::shared_ptr<State>& state) noexcept { Sinks::End(state); }
 
 }  // namespace corvane
