@@ -31,8 +31,6 @@ struct Dispatcher::Queue {
 
 namespace {
 
-thread_local bool onDispatcher = false;
-
 // Which dispatcher each instance has, and the threads of the dispatchers
 // that ended where they could not be waited for. Made on first use and never
 // destroyed: a handle dropped by a late exit handler still finds it.
@@ -60,7 +58,6 @@ void CollectEnded(Dispatchers& all) {
 }
 
 void Run(const std::shared_ptr<Dispatcher::Queue>& queue) {
-    onDispatcher = true;
     std::unique_lock<std::mutex> guard(queue->lock);
     for (;;) {
         queue->ready.wait(guard, [&] { return queue->ending || !queue->tasks.empty(); });
@@ -92,8 +89,6 @@ std::shared_ptr<Dispatcher> Dispatcher::Of(libvlc_instance_t* instance) {
     entry = started;
     return started;
 }
-
-bool Dispatcher::Here() noexcept { return onDispatcher; }
 
 Dispatcher::~Dispatcher() {
     {

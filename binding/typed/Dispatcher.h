@@ -18,8 +18,6 @@ class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
 public:
     // The dispatcher of `instance`, started now if it has none.
     static std::shared_ptr<Dispatcher> Of(libvlc_instance_t* instance);
-    // Whether this thread is a dispatcher's.
-    static bool Here() noexcept;
 
     Dispatcher(const Dispatcher&) = delete;
     Dispatcher& operator=(const Dispatcher&) = delete;
