@@ -195,10 +195,11 @@ menu_choose() {
   xdotool key --delay 100 "${keys[@]}" Return
 }
 
-# type_text <text>: types it into the window with the keyboard focus; fails
-# saying why when xdotool cannot (for one, a locale that is not UTF-8).
+# type_text <text> [<ms between keys>]: types it into the window with the
+# keyboard focus (40 ms between keys unless told); fails saying why when
+# xdotool cannot (for one, a locale that is not UTF-8).
 type_text() {
-  xdotool type --delay 40 -- "$1" 2>"$work/xdotool.err" && ! grep -q . "$work/xdotool.err" ||
+  xdotool type --delay "${2:-40}" -- "$1" 2>"$work/xdotool.err" && ! grep -q . "$work/xdotool.err" ||
     fail "xdotool could not type '$1'; it needs a UTF-8 locale, this one is LC_ALL=${LC_ALL:-}" \
       "LANG=${LANG:-} (charmap $(locale charmap 2>/dev/null)): $(tr '\n' ' ' <"$work/xdotool.err")"
 }
@@ -207,14 +208,15 @@ type_text() {
 # types the text and reads the field back with the command (which prints
 # what it holds); types it again when they differ. xdotool now and then loses
 # a character that the keyboard map lacks (it maps one for each such key),
-# so the field is checked as a person would look at it.
+# so the field is checked as a person would look at it, and each attempt
+# types more slowly (a busy machine handles the remapped key later).
 type_checked() {
   local text=$1 attempt
   shift
   field_holds_text() { [ "$("$@")" = "$text" ]; }
   for attempt in 1 2 3 4 5; do
     xdotool key End shift+Home BackSpace
-    type_text "$text"
+    type_text "$text" $((40 * attempt))
     poll 3 field_holds_text "$@" && return 0
   done
   fail "the field holds '$("$@")', not '$text' as typed (5 attempts)"
