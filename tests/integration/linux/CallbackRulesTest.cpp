@@ -261,6 +261,37 @@ TEST_F(HeadlessEngine, AudioSinkCallableIsRefusedStop) {
     EXPECT_EQ(refused.load(), plays.load());
 }
 
+// A sink's callable runs on the engine's video thread, which a stop() on
+// another thread waits to end: the player's readers inside the callable must
+// not keep that stop waiting. Rounds, since it is a race.
+TEST_F(HeadlessEngine, VideoSinkCallableReadsWhileAnotherThreadStops) {
+    const Media media = Media::fromPath(*instance, Clips + "/clip.mp4").value();
+    const MediaPlayer player = MediaPlayer::create(media).value();
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<int> frames{0};
+        VideoSink sink = VideoSink::frames(player, "RV32", [&](const VideoFrame&) {
+                             ++frames;
+                             (void)player.time();
+                             (void)player.length();
+                             (void)player.position();
+                             (void)player.videoTracks();
+                             (void)player.audioTracks();
+                             (void)player.isSeekable();
+                             (void)player.state();
+                             std::this_thread::sleep_for(2ms);
+                         }).value();
+        ASSERT_TRUE(player.play());
+        if (!WaitFor([&] { return frames.load() > 2; })) Hung("frames");
+        std::atomic<bool> done{false};
+        std::thread watchdog([&] {
+            if (!WaitFor([&] { return done.load(); })) Hung("stop() while the sink reads");
+        });
+        ASSERT_TRUE(player.stop());
+        done = true;
+        watchdog.join();
+    }
+}
+
 // A sink dropped inside its own callable: the dispatcher stops the player.
 TEST_F(HeadlessEngine, VideoSinkDroppedInsideItsCallable) {
     const MediaPlayer player =
