@@ -48,6 +48,25 @@ public:
     virtual void close() {}
 };
 
+class Media;
+
+namespace detail {
+/// Media's calls compiled into the library. Media wraps each inline, so that
+/// the caller's CORVANE_THROW_ERRORS applies.
+struct MediaCompiled {
+    CORVANE_EXPORT static Result<Media> FromPath(const Instance& instance, const std::string& path);
+    CORVANE_EXPORT static Result<Media> FromCallbacks(const Instance& instance,
+                                                      std::shared_ptr<MediaInput> input);
+    CORVANE_EXPORT static Result<Media> FromLocation(const Instance& instance,
+                                                     std::string_view location);
+    CORVANE_EXPORT static Result<ParsedStatus> ParseAndWait(const Media& media, ParseFlags flags,
+                                                            Milliseconds timeout);
+    CORVANE_EXPORT static Result<std::vector<MediaSlave>> Slaves(const Media& media);
+    CORVANE_EXPORT static Result<std::vector<Track>> Tracks(const Media& media);
+    CORVANE_EXPORT static Result<MediaStats> Stats(const Media& media);
+};
+}  // namespace detail
+
 /// A media. Copies share it: a copy retains (libvlc_media_retain) and each
 /// destructor releases one reference. It keeps its Instance alive. Calls are
 /// as thread-safe as the engine's.
@@ -59,19 +78,19 @@ public:
     template <class Path>
     requires detail::PathLike<Path>
     static Result<Media> fromPath(const Instance& instance, const Path& path) {
-        return detail::Checked(FromPath(instance, detail::Utf8Path(path)));
+        return detail::Checked(detail::MediaCompiled::FromPath(instance, detail::Utf8Path(path)));
     }
     /// The media at `location`, a URL such as "file:///tmp/a.mp4" or
     /// "http://…" (libVLC 1.1.0). InvalidArgument for an empty location.
     static Result<Media> fromLocation(const Instance& instance, std::string_view location) {
-        return detail::Checked(FromLocation(instance, location));
+        return detail::Checked(detail::MediaCompiled::FromLocation(instance, location));
     }
     /// The media whose bytes `input` supplies (libVLC 3.0.0). The engine
     /// keeps `input` until the media is freed, after the last handle and
     /// player that uses it.
     static Result<Media> fromCallbacks(const Instance& instance,
                                        std::shared_ptr<MediaInput> input) {
-        return detail::Checked(FromCallbacks(instance, std::move(input)));
+        return detail::Checked(detail::MediaCompiled::FromCallbacks(instance, std::move(input)));
     }
     /// Takes over one reference to `media` (not null), made by `instance`.
     static Media adopt(libvlc_media_t* media, Instance instance) noexcept {
@@ -126,7 +145,7 @@ public:
     /// on the calling thread (libVLC 3.0.0): how the parsing ended. Not from
     /// inside an engine callback.
     Result<ParsedStatus> parseAndWait(ParseFlags flags, Milliseconds timeout) const {
-        return detail::Checked(ParseAndWait(flags, timeout));
+        return detail::Checked(detail::MediaCompiled::ParseAndWait(*this, flags, timeout));
     }
     /// How its parsing ended; NotParsed while it has not (libVLC 3.0.0).
     Result<ParsedStatus> parsedStatus() const {
@@ -151,7 +170,9 @@ public:
         return static_cast<MediaType>(NewerEntryPoints.libvlc_media_get_type(native()));
     }
     /// The files that play beside it (libVLC 3.0.0).
-    Result<std::vector<MediaSlave>> slaves() const { return detail::Checked(Slaves()); }
+    Result<std::vector<MediaSlave>> slaves() const {
+        return detail::Checked(detail::MediaCompiled::Slaves(*this));
+    }
     /// Adds a file that plays beside it, at `location` (a URI), before it
     /// plays (libVLC 3.0.0).
     Result<void> addSlave(SlaveType type, unsigned priority, std::string_view location) const {
@@ -176,10 +197,14 @@ public:
     /// Its elementary streams with their codecs, once it has been parsed or
     /// played (libVLC 2.1.0); empty before. The codecs' descriptions come
     /// from engines from 3.0.0 on.
-    Result<std::vector<Track>> tracks() const { return detail::Checked(Tracks()); }
+    Result<std::vector<Track>> tracks() const {
+        return detail::Checked(detail::MediaCompiled::Tracks(*this));
+    }
     /// What the engine counted while it played it (libVLC 1.1.0); EngineFailed
     /// when the engine has no figures for it (it has not been played).
-    Result<MediaStats> stats() const { return detail::Checked(Stats()); }
+    Result<MediaStats> stats() const {
+        return detail::Checked(detail::MediaCompiled::Stats(*this));
+    }
     /// The media it holds (a playlist's entries, a directory's files, once
     /// parsed); empty when it holds none.
     CORVANE_EXPORT std::vector<Media> subitems() const;
@@ -204,15 +229,7 @@ private:
     };
     Media(libvlc_media_t* media, Instance instance) noexcept
         : media_(media), instance_(std::move(instance)) {}
-    CORVANE_EXPORT static Result<Media> FromPath(const Instance& instance, const std::string& path);
-    CORVANE_EXPORT static Result<Media> FromCallbacks(const Instance& instance,
-                                                      std::shared_ptr<MediaInput> input);
-    CORVANE_EXPORT static Result<Media> FromLocation(const Instance& instance,
-                                                     std::string_view location);
-    CORVANE_EXPORT Result<ParsedStatus> ParseAndWait(ParseFlags flags, Milliseconds timeout) const;
-    CORVANE_EXPORT Result<std::vector<MediaSlave>> Slaves() const;
-    CORVANE_EXPORT Result<std::vector<Track>> Tracks() const;
-    CORVANE_EXPORT Result<MediaStats> Stats() const;
+    friend struct detail::MediaCompiled;
     /// A reference of its own, released with the last subscription.
     CORVANE_EXPORT std::shared_ptr<void> Life() const;
 

@@ -50,10 +50,21 @@ inline libvlc_media_t* nextItem(const Event& event) noexcept {
     return event.native().u.media_list_player_next_item_set.item;
 }
 
+class MediaListPlayer;
+
 namespace detail {
 /// What all copies of a MediaListPlayer share: the engine's list player,
 /// its MediaPlayer and its MediaList.
 struct ListPlayerLife;
+
+/// MediaListPlayer's calls compiled into the library. MediaListPlayer wraps
+/// each inline, so that the caller's CORVANE_THROW_ERRORS applies.
+struct MediaListPlayerCompiled {
+    CORVANE_EXPORT static Result<MediaListPlayer> Create(const Instance& instance,
+                                                         const MediaPlayer& player);
+    CORVANE_EXPORT static Result<void> SetMediaList(const MediaListPlayer& listPlayer,
+                                                    const MediaList& list);
+};
 }  // namespace detail
 
 /// A player of a list. Copies share one list player; the last one to go
@@ -73,7 +84,7 @@ public:
     static Result<MediaListPlayer> create(const Instance& instance) {
         Result<MediaPlayer> player = MediaPlayer::create(instance);
         if (!player) return Unexpected{player.error()};
-        return detail::Checked(Create(instance, *player));
+        return detail::Checked(detail::MediaListPlayerCompiled::Create(instance, *player));
     }
 
     /// Empty: every call answers EmptyHandle (or its neutral value).
@@ -86,7 +97,7 @@ public:
 
     /// Plays `list` from now on; keeps it alive.
     Result<void> setMediaList(const MediaList& list) const {
-        return detail::Checked(SetMediaList(list));
+        return detail::Checked(detail::MediaListPlayerCompiled::SetMediaList(*this, list));
     }
     /// The list set last; nothing before.
     CORVANE_EXPORT std::optional<MediaList> mediaList() const;
@@ -205,9 +216,7 @@ private:
     MediaListPlayer(libvlc_media_list_player_t* player,
                     std::shared_ptr<detail::ListPlayerLife> life) noexcept
         : handle_(player, std::move(life)) {}
-    CORVANE_EXPORT static Result<MediaListPlayer> Create(const Instance& instance,
-                                                         const MediaPlayer& player);
-    CORVANE_EXPORT Result<void> SetMediaList(const MediaList& list) const;
+    friend struct detail::MediaListPlayerCompiled;
     /// Inside a callable of its player's sinks.
     bool Refused() const noexcept { return InsideCallbackOf(mediaPlayer().native()); }
 

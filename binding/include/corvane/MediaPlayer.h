@@ -7,12 +7,14 @@
 
 #include <corvane/EntryPointGate.h>
 #include <corvane/EntryPointTable.h>
+#include <corvane/Equalizer.h>
 #include <corvane/Events.h>
 #include <corvane/Export.h>
 #include <corvane/Handle.h>
 #include <corvane/Instance.h>
 #include <corvane/Media.h>
 #include <corvane/NewerEntryPointTable.h>
+#include <corvane/Renderer.h>
 #include <corvane/Result.h>
 #include <corvane/Values.h>
 #include <corvane/libvlc_types.h>
@@ -32,6 +34,30 @@ namespace detail {
 struct PlayerLife;
 }  // namespace detail
 
+class MediaPlayer;
+
+namespace detail {
+/// MediaPlayer's calls compiled into the library. MediaPlayer wraps each
+/// inline, so that the caller's CORVANE_THROW_ERRORS applies.
+struct MediaPlayerCompiled {
+    CORVANE_EXPORT static Result<MediaPlayer> Create(const Instance& instance,
+                                                     libvlc_media_t* media);
+    CORVANE_EXPORT static Result<void> Snapshot(const MediaPlayer& player, const std::string& path,
+                                                unsigned width, unsigned height);
+    CORVANE_EXPORT static Result<std::vector<AudioDevice>> AudioDevices(const MediaPlayer& player);
+    CORVANE_EXPORT static Result<std::vector<TitleDescription>> TitleDescriptions(
+        const MediaPlayer& player);
+    CORVANE_EXPORT static Result<std::vector<ChapterDescription>> ChapterDescriptions(
+        const MediaPlayer& player, int title);
+    /// Null `equalizer`: none.
+    CORVANE_EXPORT static Result<void> SetEqualizer(const MediaPlayer& player,
+                                                    libvlc_equalizer_t* equalizer);
+    /// Null `renderer`: the player's own outputs.
+    CORVANE_EXPORT static Result<void> SetRenderer(const MediaPlayer& player,
+                                                   const Renderer* renderer);
+};
+}  // namespace detail
+
 /// A media player. Copies share one player; the last one to go releases it.
 /// Its subscriptions and its media keep what they need alive, so the order of
 /// destruction never matters.
@@ -46,11 +72,12 @@ class MediaPlayer {
 public:
     /// A player without media.
     static Result<MediaPlayer> create(const Instance& instance) {
-        return detail::Checked(Create(instance, nullptr));
+        return detail::Checked(detail::MediaPlayerCompiled::Create(instance, nullptr));
     }
     /// A player of `media`.
     static Result<MediaPlayer> create(const Media& media) {
-        return detail::Checked(Create(media.instance(), media.native()));
+        return detail::Checked(
+            detail::MediaPlayerCompiled::Create(media.instance(), media.native()));
     }
 
     /// Takes over one reference to `player` (not null), made from `instance`:
@@ -229,7 +256,7 @@ public:
 
     /// The devices of the current audio output module (libVLC 2.2.0).
     Result<std::vector<AudioDevice>> audioDevices() const {
-        return detail::Checked(AudioDevices());
+        return detail::Checked(detail::MediaPlayerCompiled::AudioDevices(*this));
     }
     /// The id of the audio device in use; empty for the default (libVLC 3.0.0).
     CORVANE_EXPORT Result<std::string> audioDevice() const;
@@ -252,6 +279,19 @@ public:
             0)
             return detail::Failed("libvlc_media_player_set_role");
         return {};
+    }
+    /// Applies the settings of `equalizer` now and to its later media
+    /// (libVLC 2.2.0). The player keeps a copy of the values: `equalizer` may
+    /// change or go at once without touching it; call again to apply a change.
+    Result<void> setEqualizer(const Equalizer& equalizer) const {
+        if (equalizer.native() == nullptr)
+            return detail::Emptied("libvlc_media_player_set_equalizer");
+        return detail::Checked(
+            detail::MediaPlayerCompiled::SetEqualizer(*this, equalizer.native()));
+    }
+    /// Switches its equalizer off (libVLC 2.2.0).
+    Result<void> clearEqualizer() const {
+        return detail::Checked(detail::MediaPlayerCompiled::SetEqualizer(*this, nullptr));
     }
 
     // --- tracks -------------------------------------------------------------------
@@ -313,12 +353,12 @@ public:
     CORVANE_EXPORT std::vector<TrackDescription> chapters(int title) const;
     /// The titles with their durations and flags (libVLC 3.0.0).
     Result<std::vector<TitleDescription>> titleDescriptions() const {
-        return detail::Checked(TitleDescriptions());
+        return detail::Checked(detail::MediaPlayerCompiled::TitleDescriptions(*this));
     }
     /// The chapters of title `title` (-1: the title playing) with where they
     /// start and their durations (libVLC 3.0.0).
     Result<std::vector<ChapterDescription>> chapterDescriptions(int title) const {
-        return detail::Checked(ChapterDescriptions(title));
+        return detail::Checked(detail::MediaPlayerCompiled::ChapterDescriptions(*this, title));
     }
     /// The title playing; -1 for none.
     int title() const {
@@ -364,7 +404,10 @@ public:
     template <class Path>
     requires detail::PathLike<Path> Result<void> snapshot(const Path& path, unsigned width = 0,
                                                           unsigned height = 0)
-    const { return detail::Checked(Snapshot(detail::Utf8Path(path), width, height)); }
+    const {
+        return detail::Checked(
+            detail::MediaPlayerCompiled::Snapshot(*this, detail::Utf8Path(path), width, height));
+    }
     /// The aspect ratio forced on the video ("16:9"); empty when none is.
     CORVANE_EXPORT std::string aspectRatio() const;
     /// Forces the aspect ratio ("16:9"); empty for the video's own.
@@ -425,6 +468,19 @@ public:
         return {};
     }
 
+    // --- renderer -----------------------------------------------------------------
+
+    /// Sends what it plays to `renderer`, from its next play() on (libVLC
+    /// 3.0.0); it keeps a hold of `renderer` until another is set or
+    /// clearRenderer().
+    Result<void> setRenderer(const Renderer& renderer) const {
+        return detail::Checked(detail::MediaPlayerCompiled::SetRenderer(*this, &renderer));
+    }
+    /// Plays on its own outputs again (libVLC 3.0.0).
+    Result<void> clearRenderer() const {
+        return detail::Checked(detail::MediaPlayerCompiled::SetRenderer(*this, nullptr));
+    }
+
     // --- events -------------------------------------------------------------------
 
     /// Subscribes `callable` to the player's events of kind `kind`:
@@ -444,13 +500,7 @@ public:
 private:
     MediaPlayer(libvlc_media_player_t* player, std::shared_ptr<detail::PlayerLife> life) noexcept
         : handle_(player, std::move(life)) {}
-    CORVANE_EXPORT static Result<MediaPlayer> Create(const Instance& instance,
-                                                     libvlc_media_t* media);
-    CORVANE_EXPORT Result<void> Snapshot(const std::string& path, unsigned width,
-                                         unsigned height) const;
-    CORVANE_EXPORT Result<std::vector<AudioDevice>> AudioDevices() const;
-    CORVANE_EXPORT Result<std::vector<TitleDescription>> TitleDescriptions() const;
-    CORVANE_EXPORT Result<std::vector<ChapterDescription>> ChapterDescriptions(int title) const;
+    friend struct detail::MediaPlayerCompiled;
     /// A new media: the status starts again.
     CORVANE_EXPORT void MediaSet() const noexcept;
 
