@@ -91,11 +91,10 @@ public:
 
     /// Sets the media the list was made from (a playlist's file, say), for
     /// media(). Not while this thread holds a guard of the list.
-    Result<void> setMedia(const Media& media) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_list_set_media");
+    void setMedia(const Media& media) const {
+        if (native() == nullptr) return;
 
         EntryPoints.libvlc_media_list_set_media(native(), media.native());
-        return {};
     }
     /// The media set with setMedia(); nothing when none is. Not while this
     /// thread holds a guard of the list.

@@ -68,6 +68,13 @@ struct MediaPlayerCompiled {
 /// threads, stop() and setMedia(), answer ErrorCode::InsideCallback, and
 /// dropping its last handle there leaves the release to the instance's
 /// dispatcher.
+///
+/// A call returns Result when it can fail: the engine reports a failure, the
+/// typed layer may refuse it (InsideCallback), or its entry point is gated
+/// (libVLC 1.1.0 or newer: a 1.0.x player may be adopted). A call on an entry
+/// point every engine has that returns nothing in the engine (pause(),
+/// setTime(), setPosition(), setMuted() …) returns nothing here, and does
+/// nothing on an empty handle.
 class MediaPlayer {
 public:
     /// A player without media.

@@ -189,7 +189,7 @@ TEST_F(EmptyHandles, ListsAndTheirPlayer) {
     ExpectEmptyBothWays<MediaList>(
         [&] { return MediaList::create(*instance).value(); },
         {{"lock", [](const MediaList& l) { return Empty(l.lock()); }},
-         {"setMedia", [&](const MediaList& l) { return Empty(l.setMedia(media)); }},
+         {"setMedia", [&](const MediaList& l) { return l.setMedia(media), true; }},
          {"media", [](const MediaList& l) { return Empty(l.media()); }},
          {"isReadOnly", [](const MediaList& l) { return !l.isReadOnly(); }},
          {"on", [](const MediaList& l) { return Empty(l.on(MediaListEvent::ItemAdded, [] {})); }}});

@@ -135,7 +135,7 @@ TEST_F(Handles, ListChangesItsItemsUnderTheLock) {
     EXPECT_EQ(added, (std::vector<int>{0, 0}));
     EXPECT_FALSE(list.isReadOnly());
     EXPECT_FALSE(*list.media());
-    ASSERT_TRUE(list.setMedia(two));
+    list.setMedia(two);
     EXPECT_EQ(list.media().value()->location(), two.location());
 }
 
