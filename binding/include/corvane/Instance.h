@@ -71,12 +71,11 @@ public:
     /// Sets the HTTP user agent: `name` for people, `http` for the protocol
     /// (libVLC 1.1.1).
     Result<void> setUserAgent(std::string_view name, std::string_view http) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_set_user_agent");
-        if (!detail::Serves(gates::libvlc_set_user_agent))
-            return detail::Unserved(gates::libvlc_set_user_agent);
-        EntryPoints.libvlc_set_user_agent(native(), std::string(name).c_str(),
-                                          std::string(http).c_str());
-        return {};
+        return detail::Gated(native(), gates::libvlc_set_user_agent, [&]() -> Result<void> {
+            EntryPoints.libvlc_set_user_agent(native(), std::string(name).c_str(),
+                                              std::string(http).c_str());
+            return {};
+        });
     }
 
 private:

@@ -131,15 +131,15 @@ public:
     /// parsedStatus() tell when it is over.
     Result<void> parse(ParseFlags flags = ParseFlags::Local,
                        Milliseconds timeout = Milliseconds(-1)) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_parse_with_options");
-        if (!detail::Serves(gates::libvlc_media_parse_with_options))
-            return detail::Unserved(gates::libvlc_media_parse_with_options);
-        ClearEngineMessage();
-        if (NewerEntryPoints.libvlc_media_parse_with_options(
-                native(), static_cast<libvlc_media_parse_flag_t>(flags),
-                static_cast<int>(timeout.count())) != 0)
-            return detail::Failed("libvlc_media_parse_with_options");
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_parse_with_options,
+                             [&]() -> Result<void> {
+                                 ClearEngineMessage();
+                                 if (NewerEntryPoints.libvlc_media_parse_with_options(
+                                         native(), static_cast<libvlc_media_parse_flag_t>(flags),
+                                         static_cast<int>(timeout.count())) != 0)
+                                     return detail::Failed("libvlc_media_parse_with_options");
+                                 return {};
+                             });
     }
     /// Parses it and waits until the parsing is over or `timeout` has passed,
     /// on the calling thread (libVLC 3.0.0): how the parsing ended. Not from
@@ -149,25 +149,24 @@ public:
     }
     /// How its parsing ended; NotParsed while it has not (libVLC 3.0.0).
     Result<ParsedStatus> parsedStatus() const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_get_parsed_status");
-        if (!detail::Serves(gates::libvlc_media_get_parsed_status))
-            return detail::Unserved(gates::libvlc_media_get_parsed_status);
-        return static_cast<ParsedStatus>(NewerEntryPoints.libvlc_media_get_parsed_status(native()));
+        return detail::Gated(native(), gates::libvlc_media_get_parsed_status,
+                             [&]() -> Result<ParsedStatus> {
+                                 return static_cast<ParsedStatus>(
+                                     NewerEntryPoints.libvlc_media_get_parsed_status(native()));
+                             });
     }
     /// Stops a parsing started by parse() (libVLC 3.0.0).
     Result<void> stopParsing() const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_parse_stop");
-        if (!detail::Serves(gates::libvlc_media_parse_stop))
-            return detail::Unserved(gates::libvlc_media_parse_stop);
-        NewerEntryPoints.libvlc_media_parse_stop(native());
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_parse_stop, [&]() -> Result<void> {
+            NewerEntryPoints.libvlc_media_parse_stop(native());
+            return {};
+        });
     }
     /// What kind of media it is (libVLC 3.0.0).
     Result<MediaType> type() const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_get_type");
-        if (!detail::Serves(gates::libvlc_media_get_type))
-            return detail::Unserved(gates::libvlc_media_get_type);
-        return static_cast<MediaType>(NewerEntryPoints.libvlc_media_get_type(native()));
+        return detail::Gated(native(), gates::libvlc_media_get_type, [&]() -> Result<MediaType> {
+            return static_cast<MediaType>(NewerEntryPoints.libvlc_media_get_type(native()));
+        });
     }
     /// The files that play beside it (libVLC 3.0.0).
     Result<std::vector<MediaSlave>> slaves() const {
@@ -176,23 +175,21 @@ public:
     /// Adds a file that plays beside it, at `location` (a URI), before it
     /// plays (libVLC 3.0.0).
     Result<void> addSlave(SlaveType type, unsigned priority, std::string_view location) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_slaves_add");
-        if (!detail::Serves(gates::libvlc_media_slaves_add))
-            return detail::Unserved(gates::libvlc_media_slaves_add);
-        ClearEngineMessage();
-        if (NewerEntryPoints.libvlc_media_slaves_add(native(),
-                                                     static_cast<libvlc_media_slave_type_t>(type),
-                                                     priority, std::string(location).c_str()) != 0)
-            return detail::Failed("libvlc_media_slaves_add");
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_slaves_add, [&]() -> Result<void> {
+            ClearEngineMessage();
+            if (NewerEntryPoints.libvlc_media_slaves_add(
+                    native(), static_cast<libvlc_media_slave_type_t>(type), priority,
+                    std::string(location).c_str()) != 0)
+                return detail::Failed("libvlc_media_slaves_add");
+            return {};
+        });
     }
     /// Removes the files added with addSlave() (libVLC 3.0.0).
     Result<void> clearSlaves() const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_slaves_clear");
-        if (!detail::Serves(gates::libvlc_media_slaves_clear))
-            return detail::Unserved(gates::libvlc_media_slaves_clear);
-        NewerEntryPoints.libvlc_media_slaves_clear(native());
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_slaves_clear, [&]() -> Result<void> {
+            NewerEntryPoints.libvlc_media_slaves_clear(native());
+            return {};
+        });
     }
     /// Its elementary streams with their codecs, once it has been parsed or
     /// played (libVLC 2.1.0); empty before. The codecs' descriptions come

@@ -103,14 +103,12 @@ public:
     CORVANE_EXPORT std::optional<MediaList> mediaList() const;
     /// Chooses how it goes through the list (libVLC 1.1.0).
     Result<void> setMode(PlaybackMode mode) const {
-        if (native() == nullptr)
-            return detail::Emptied("libvlc_media_list_player_set_playback_mode");
-
-        if (!detail::Serves(gates::libvlc_media_list_player_set_playback_mode))
-            return detail::Unserved(gates::libvlc_media_list_player_set_playback_mode);
-        EntryPoints.libvlc_media_list_player_set_playback_mode(
-            native(), static_cast<libvlc_playback_mode_t>(mode));
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_list_player_set_playback_mode,
+                             [&]() -> Result<void> {
+                                 EntryPoints.libvlc_media_list_player_set_playback_mode(
+                                     native(), static_cast<libvlc_playback_mode_t>(mode));
+                                 return {};
+                             });
     }
 
     /// Plays the list from its current item (the first at the start).
@@ -149,12 +147,11 @@ public:
     }
     /// Pauses (true) or resumes (false) (libVLC 3.0.0).
     Result<void> setPause(bool paused) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_set_pause");
-
-        if (!detail::Serves(gates::libvlc_media_list_player_set_pause))
-            return detail::Unserved(gates::libvlc_media_list_player_set_pause);
-        NewerEntryPoints.libvlc_media_list_player_set_pause(native(), paused ? 1 : 0);
-        return {};
+        return detail::Gated(
+            native(), gates::libvlc_media_list_player_set_pause, [&]() -> Result<void> {
+                NewerEntryPoints.libvlc_media_list_player_set_pause(native(), paused ? 1 : 0);
+                return {};
+            });
     }
     /// Stops, and returns once the engine has stopped.
     Result<void> stop() const {
@@ -176,15 +173,15 @@ public:
     }
     /// Plays the previous item; EngineFailed before the first (libVLC 1.1.0).
     Result<void> previous() const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_previous");
-
-        if (!detail::Serves(gates::libvlc_media_list_player_previous))
-            return detail::Unserved(gates::libvlc_media_list_player_previous);
-        if (Refused()) return detail::Refused("libvlc_media_list_player_previous");
-        ClearEngineMessage();
-        if (EntryPoints.libvlc_media_list_player_previous(native()) != 0)
-            return detail::Failed("libvlc_media_list_player_previous");
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_list_player_previous,
+                             [&]() -> Result<void> {
+                                 if (Refused())
+                                     return detail::Refused("libvlc_media_list_player_previous");
+                                 ClearEngineMessage();
+                                 if (EntryPoints.libvlc_media_list_player_previous(native()) != 0)
+                                     return detail::Failed("libvlc_media_list_player_previous");
+                                 return {};
+                             });
     }
     /// Whether it plays.
     bool isPlaying() const {
@@ -203,13 +200,13 @@ public:
     /// subscribe to mediaPlayer().
     template <class F>
     Result<Subscription> on(ListPlayerEvent kind, F&& callable) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_event_manager");
-
-        if (!detail::Serves(gates::libvlc_media_list_player_event_manager))
-            return detail::Unserved(gates::libvlc_media_list_player_event_manager);
-        return detail::Subscribe(
-            handle_.life(), EntryPoints.libvlc_media_list_player_event_manager(native()),
-            mediaPlayer().instance().native(), static_cast<int>(kind), std::forward<F>(callable));
+        return detail::Gated(
+            native(), gates::libvlc_media_list_player_event_manager, [&]() -> Result<Subscription> {
+                return detail::Subscribe(
+                    handle_.life(), EntryPoints.libvlc_media_list_player_event_manager(native()),
+                    mediaPlayer().instance().native(), static_cast<int>(kind),
+                    std::forward<F>(callable));
+            });
     }
 
 private:

@@ -128,12 +128,10 @@ public:
     }
     /// Pauses (true) or resumes (false) (libVLC 1.1.1).
     Result<void> setPause(bool paused) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_player_set_pause");
-
-        if (!detail::Serves(gates::libvlc_media_player_set_pause))
-            return detail::Unserved(gates::libvlc_media_player_set_pause);
-        EntryPoints.libvlc_media_player_set_pause(native(), paused ? 1 : 0);
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_player_set_pause, [&]() -> Result<void> {
+            EntryPoints.libvlc_media_player_set_pause(native(), paused ? 1 : 0);
+            return {};
+        });
     }
     /// Stops and returns once the engine has stopped. InsideCallback inside
     /// this player's sinks' callables, where it would wait for itself.
@@ -269,23 +267,19 @@ public:
     CORVANE_EXPORT Result<std::string> audioDevice() const;
     /// The player's role, for the system's audio policy (libVLC 3.0.0).
     Result<Role> role() const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_player_get_role");
-
-        if (!detail::Serves(gates::libvlc_media_player_get_role))
-            return detail::Unserved(gates::libvlc_media_player_get_role);
-        return static_cast<Role>(NewerEntryPoints.libvlc_media_player_get_role(native()));
+        return detail::Gated(native(), gates::libvlc_media_player_get_role, [&]() -> Result<Role> {
+            return static_cast<Role>(NewerEntryPoints.libvlc_media_player_get_role(native()));
+        });
     }
     /// Sets the player's role (libVLC 3.0.0).
     Result<void> setRole(Role role) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_player_set_role");
-
-        if (!detail::Serves(gates::libvlc_media_player_set_role))
-            return detail::Unserved(gates::libvlc_media_player_set_role);
-        ClearEngineMessage();
-        if (NewerEntryPoints.libvlc_media_player_set_role(native(), static_cast<unsigned>(role)) !=
-            0)
-            return detail::Failed("libvlc_media_player_set_role");
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_player_set_role, [&]() -> Result<void> {
+            ClearEngineMessage();
+            if (NewerEntryPoints.libvlc_media_player_set_role(native(),
+                                                              static_cast<unsigned>(role)) != 0)
+                return detail::Failed("libvlc_media_player_set_role");
+            return {};
+        });
     }
     /// Applies the settings of `equalizer` now and to its later media
     /// (libVLC 2.2.0). The player keeps a copy of the values: `equalizer` may
@@ -446,33 +440,28 @@ public:
     /// Deinterlaces with the filter `mode` ("blend", "yadif" …); empty to stop
     /// (libVLC 1.1.0).
     Result<void> setDeinterlace(std::string_view mode) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_video_set_deinterlace");
-
-        if (!detail::Serves(gates::libvlc_video_set_deinterlace))
-            return detail::Unserved(gates::libvlc_video_set_deinterlace);
-        const std::string text(mode);
-        EntryPoints.libvlc_video_set_deinterlace(native(), text.empty() ? nullptr : text.c_str());
-        return {};
+        return detail::Gated(native(), gates::libvlc_video_set_deinterlace, [&]() -> Result<void> {
+            const std::string text(mode);
+            EntryPoints.libvlc_video_set_deinterlace(native(),
+                                                     text.empty() ? nullptr : text.c_str());
+            return {};
+        });
     }
     /// Whether the video window handles key presses (true, the engine's
     /// default) or leaves them to the application (libVLC 1.1.0).
     Result<void> setKeyInput(bool on) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_video_set_key_input");
-
-        if (!detail::Serves(gates::libvlc_video_set_key_input))
-            return detail::Unserved(gates::libvlc_video_set_key_input);
-        EntryPoints.libvlc_video_set_key_input(native(), on ? 1 : 0);
-        return {};
+        return detail::Gated(native(), gates::libvlc_video_set_key_input, [&]() -> Result<void> {
+            EntryPoints.libvlc_video_set_key_input(native(), on ? 1 : 0);
+            return {};
+        });
     }
     /// Whether the video window handles the mouse (true, the engine's
     /// default) or leaves it to the application (libVLC 1.1.0).
     Result<void> setMouseInput(bool on) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_video_set_mouse_input");
-
-        if (!detail::Serves(gates::libvlc_video_set_mouse_input))
-            return detail::Unserved(gates::libvlc_video_set_mouse_input);
-        EntryPoints.libvlc_video_set_mouse_input(native(), on ? 1 : 0);
-        return {};
+        return detail::Gated(native(), gates::libvlc_video_set_mouse_input, [&]() -> Result<void> {
+            EntryPoints.libvlc_video_set_mouse_input(native(), on ? 1 : 0);
+            return {};
+        });
     }
 
     // --- renderer -----------------------------------------------------------------
