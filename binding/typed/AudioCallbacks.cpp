@@ -104,20 +104,21 @@ void Attach(libvlc_media_player_t* player, AudioSink::State* state) {
     EntryPoints.libvlc_audio_set_format_callbacks(player, Setup, Cleanup);
 }
 
-using Sinks = detail::Sinks<AudioSink::State, Attach>;
+using AudioSinks = detail::Sinks<AudioSink::State, Attach>;
 
 }  // namespace
 
-Result<AudioSink> AudioSink::Install(const MediaPlayer& player, AudioCallbacks callbacks) {
+Result<AudioSink> detail::AudioSinkCompiled::Install(const MediaPlayer& player,
+                                                     AudioCallbacks callbacks) {
     if (player.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_audio_set_format_callbacks")};
     if (!detail::Serves(gates::libvlc_audio_set_format_callbacks))
         return Unexpected{UnservedError(gates::libvlc_audio_set_format_callbacks)};
-    auto state = std::make_shared<State>(player, std::move(callbacks));
-    Sinks::Install(*state);
+    auto state = std::make_shared<AudioSink::State>(player, std::move(callbacks));
+    AudioSinks::Install(*state);
     return AudioSink(std::move(state));
 }
 
-void AudioSink::Ending::End(std::shared_ptr<State>& state) noexcept { Sinks::End(state); }
+void AudioSink::Ending::End(std::shared_ptr<State>& state) noexcept { AudioSinks::End(state); }
 
 }  // namespace corvane

@@ -71,29 +71,30 @@ bool Dialog::open() const noexcept {
     return !state_.get()->done;
 }
 
-Result<void> Dialog::Login(std::string_view user, std::string_view password, bool store) {
-    if (state_.get() == nullptr || user.empty())
+Result<void> detail::DialogCompiled::Login(Dialog& dialog, std::string_view user,
+                                           std::string_view password, bool store) {
+    if (dialog.state_.get() == nullptr || user.empty())
         return Unexpected{{ErrorCode::EngineFailed, "libvlc_dialog_post_login", "",
-                           state_.get() == nullptr ? "no dialog" : "an empty user name"}};
+                           dialog.state_.get() == nullptr ? "no dialog" : "an empty user name"}};
     const std::string name(user), secret(password);
-    return state_.get()->Close("libvlc_dialog_post_login", [&](libvlc_dialog_id* id) {
+    return dialog.state_.get()->Close("libvlc_dialog_post_login", [&](libvlc_dialog_id* id) {
         return NewerEntryPoints.libvlc_dialog_post_login(id, name.c_str(), secret.c_str(), store);
     });
 }
 
-Result<void> Dialog::Choose(int action) {
-    if (state_.get() == nullptr || (action != 1 && action != 2))
+Result<void> detail::DialogCompiled::Choose(Dialog& dialog, int action) {
+    if (dialog.state_.get() == nullptr || (action != 1 && action != 2))
         return Unexpected{{ErrorCode::EngineFailed, "libvlc_dialog_post_action", "",
-                           state_.get() == nullptr ? "no dialog" : "no such action"}};
-    return state_.get()->Close("libvlc_dialog_post_action", [&](libvlc_dialog_id* id) {
+                           dialog.state_.get() == nullptr ? "no dialog" : "no such action"}};
+    return dialog.state_.get()->Close("libvlc_dialog_post_action", [&](libvlc_dialog_id* id) {
         return NewerEntryPoints.libvlc_dialog_post_action(id, action);
     });
 }
 
-Result<void> Dialog::Dismiss() {
-    if (state_.get() == nullptr)
+Result<void> detail::DialogCompiled::Dismiss(Dialog& dialog) {
+    if (dialog.state_.get() == nullptr)
         return Unexpected{{ErrorCode::EngineFailed, "libvlc_dialog_dismiss", "", "no dialog"}};
-    return state_.get()->Close("libvlc_dialog_dismiss", [](libvlc_dialog_id* id) {
+    return dialog.state_.get()->Close("libvlc_dialog_dismiss", [](libvlc_dialog_id* id) {
         return NewerEntryPoints.libvlc_dialog_dismiss(id);
     });
 }
@@ -226,7 +227,8 @@ void Uninstall(const std::shared_ptr<DialogHandler::State>& state) {
 
 }  // namespace
 
-Result<DialogHandler> DialogHandler::Install(const Instance& instance, DialogCallbacks callbacks) {
+Result<DialogHandler> detail::DialogCompiled::Install(const Instance& instance,
+                                                      DialogCallbacks callbacks) {
     if (instance.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_dialog_set_callbacks")};
     if (std::optional<Error> error = detail::FirstUnserved(
@@ -234,7 +236,7 @@ Result<DialogHandler> DialogHandler::Install(const Instance& instance, DialogCal
              gates::libvlc_dialog_post_action, gates::libvlc_dialog_dismiss}))
         return Unexpected{std::move(*error)};
     if (insideDialog) return Unexpected{InsideCallbackError("libvlc_dialog_set_callbacks")};
-    auto state = std::make_shared<State>(instance, std::move(callbacks));
+    auto state = std::make_shared<DialogHandler::State>(instance, std::move(callbacks));
     state->engineCallbacks = {DisplayError,    DisplayLogin, DisplayQuestion,
                               DisplayProgress, Cancel,       UpdateProgress};
     Installed& current = detail::LastingInstance<Installed>();

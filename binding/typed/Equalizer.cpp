@@ -6,6 +6,7 @@
 
 #include <corvane/EntryPointGate.h>
 #include <corvane/Equalizer.h>
+#include <corvane/MediaPlayer.h>
 
 #include <optional>
 #include <utility>
@@ -28,7 +29,7 @@ std::optional<Error> UnservedMaker(const EntryPointGate& call) {
 
 }  // namespace
 
-Result<Equalizer> Equalizer::Create(const unsigned* preset) {
+Result<Equalizer> detail::EqualizerCompiled::Create(const unsigned* preset) {
     const EntryPointGate& call = preset != nullptr ? gates::libvlc_audio_equalizer_new_from_preset
                                                    : gates::libvlc_audio_equalizer_new;
     if (std::optional<Error> error = UnservedMaker(call)) return Unexpected{std::move(*error)};
@@ -41,7 +42,7 @@ Result<Equalizer> Equalizer::Create(const unsigned* preset) {
     return Equalizer(made);
 }
 
-Result<std::vector<EqualizerPreset>> Equalizer::Presets() {
+Result<std::vector<EqualizerPreset>> detail::EqualizerCompiled::Presets() {
     if (std::optional<Error> error =
             detail::FirstUnserved({gates::libvlc_audio_equalizer_get_preset_count,
                                    gates::libvlc_audio_equalizer_get_preset_name}))
@@ -55,7 +56,7 @@ Result<std::vector<EqualizerPreset>> Equalizer::Presets() {
     return presets;
 }
 
-Result<std::vector<float>> Equalizer::BandFrequencies() {
+Result<std::vector<float>> detail::EqualizerCompiled::BandFrequencies() {
     if (std::optional<Error> error =
             detail::FirstUnserved({gates::libvlc_audio_equalizer_get_band_count,
                                    gates::libvlc_audio_equalizer_get_band_frequency}))
@@ -67,7 +68,9 @@ Result<std::vector<float>> Equalizer::BandFrequencies() {
     return frequencies;
 }
 
-Result<void> Equalizer::Apply(const MediaPlayer& player, libvlc_equalizer_t* equalizer) {
+// With the equalizer's other calls, which it needs.
+Result<void> detail::MediaPlayerCompiled::SetEqualizer(const MediaPlayer& player,
+                                                       libvlc_equalizer_t* equalizer) {
     if (player.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_media_player_set_equalizer")};
     if (!detail::Serves(gates::libvlc_media_player_set_equalizer))

@@ -17,7 +17,7 @@ constexpr EntryPointGate TypedNew{"libvlc_new", TypedLayerSince,
 
 }  // namespace
 
-Result<Instance> Instance::Create(const std::vector<std::string>& options) {
+Result<Instance> detail::InstanceCompiled::Create(const std::vector<std::string>& options) {
     if (EngineHandle == nullptr || !EngineLastError.empty())
         return Unexpected{UnservedError(gates::libvlc_new)};
     if (!detail::Serves(TypedNew)) return Unexpected{UnservedError(TypedNew)};
@@ -42,13 +42,14 @@ std::vector<AudioOutput> Instance::audioOutputs() const {
     return outputs;
 }
 
-Result<std::vector<AudioDevice>> Instance::AudioDevices(std::string_view output) const {
-    if (native() == nullptr)
+Result<std::vector<AudioDevice>> detail::InstanceCompiled::AudioDevices(const Instance& instance,
+                                                                        std::string_view output) {
+    if (instance.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_audio_output_device_list_get")};
     if (!detail::Serves(gates::libvlc_audio_output_device_list_get))
         return Unexpected{UnservedError(gates::libvlc_audio_output_device_list_get)};
-    return detail::TakeDeviceList(
-        EntryPoints.libvlc_audio_output_device_list_get(native(), std::string(output).c_str()));
+    return detail::TakeDeviceList(EntryPoints.libvlc_audio_output_device_list_get(
+        instance.native(), std::string(output).c_str()));
 }
 
 }  // namespace corvane

@@ -19,10 +19,10 @@
 namespace corvane {
 
 struct LogSink::State {
-    State(Instance owner, std::unique_ptr<Handler> callable) noexcept
+    State(Instance owner, std::unique_ptr<detail::LogHandler> callable) noexcept
         : instance(std::move(owner)), handler(std::move(callable)) {}
     const Instance instance;
-    const std::unique_ptr<Handler> handler;
+    const std::unique_ptr<detail::LogHandler> handler;
     std::mutex delivering;               // one message at a time
     std::atomic<bool> cancelled{false};  // removed: deliver nothing more
 };
@@ -94,12 +94,13 @@ void Uninstall(const std::shared_ptr<LogSink::State>& state) {
 
 }  // namespace
 
-Result<LogSink> LogSink::Install(const Instance& instance, std::unique_ptr<Handler> handler) {
+Result<LogSink> detail::LogSinkCompiled::Install(const Instance& instance,
+                                                 std::unique_ptr<LogHandler> handler) {
     if (insideLog) return Unexpected{InsideCallbackError("libvlc_log_set")};
     if (!detail::Serves(gates::libvlc_log_set))
         return Unexpected{UnservedError(gates::libvlc_log_set)};
     if (instance.native() == nullptr) return Unexpected{EmptyHandleError("libvlc_log_set")};
-    auto state = std::make_shared<State>(instance, std::move(handler));
+    auto state = std::make_shared<LogSink::State>(instance, std::move(handler));
     Installed& current = detail::LastingInstance<Installed>();
     const std::lock_guard<std::mutex> guard(current.lock);
     EntryPoints.libvlc_log_set(instance.native(), Trampoline, state.get());
@@ -107,9 +108,9 @@ Result<LogSink> LogSink::Install(const Instance& instance, std::unique_ptr<Handl
     return LogSink(std::move(state));
 }
 
-Result<void> LogSink::Remove() {
+Result<void> detail::LogSinkCompiled::Remove(LogSink& sink) {
     if (insideLog) return Unexpected{InsideCallbackError("libvlc_log_unset")};
-    state_.end();
+    sink.state_.end();
     return {};
 }
 

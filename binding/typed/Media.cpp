@@ -14,7 +14,7 @@
 
 namespace corvane {
 
-Result<Media> Media::FromPath(const Instance& instance, const std::string& path) {
+Result<Media> detail::MediaCompiled::FromPath(const Instance& instance, const std::string& path) {
     if (instance.native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_new_path")};
     if (!detail::Serves(gates::libvlc_media_new_path))
         return Unexpected{UnservedError(gates::libvlc_media_new_path)};
@@ -70,7 +70,8 @@ void FreeInput(const libvlc_event_t*, void* holder) { delete static_cast<InputHo
 
 }  // namespace
 
-Result<Media> Media::FromCallbacks(const Instance& instance, std::shared_ptr<MediaInput> input) {
+Result<Media> detail::MediaCompiled::FromCallbacks(const Instance& instance,
+                                                   std::shared_ptr<MediaInput> input) {
     if (instance.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_media_new_callbacks")};
     if (!detail::Serves(gates::libvlc_media_new_callbacks))
@@ -91,7 +92,8 @@ Result<Media> Media::FromCallbacks(const Instance& instance, std::shared_ptr<Med
     return Media(media, instance);
 }
 
-Result<Media> Media::FromLocation(const Instance& instance, std::string_view location) {
+Result<Media> detail::MediaCompiled::FromLocation(const Instance& instance,
+                                                  std::string_view location) {
     if (instance.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_media_new_location")};
     if (!detail::Serves(gates::libvlc_media_new_location))
@@ -136,8 +138,10 @@ std::vector<Media> Media::subitems() const {
     return items;
 }
 
-Result<ParsedStatus> Media::ParseAndWait(ParseFlags flags, Milliseconds timeout) const {
-    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_parse_with_options")};
+Result<ParsedStatus> detail::MediaCompiled::ParseAndWait(const Media& media, ParseFlags flags,
+                                                         Milliseconds timeout) {
+    if (media.native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_media_parse_with_options")};
     if (InsideCallbackOf(&AnyPlayerSender))
         return Unexpected{InsideCallbackError("libvlc_media_parse_with_options")};
     // The engine's calls themselves, not parse(): the library's code calls no
@@ -146,30 +150,30 @@ Result<ParsedStatus> Media::ParseAndWait(ParseFlags flags, Milliseconds timeout)
         return Unexpected{UnservedError(gates::libvlc_media_parse_with_options)};
     ClearEngineMessage();
     if (NewerEntryPoints.libvlc_media_parse_with_options(
-            native(), static_cast<libvlc_media_parse_flag_t>(flags),
+            media.native(), static_cast<libvlc_media_parse_flag_t>(flags),
             static_cast<int>(timeout.count())) != 0)
         return Unexpected{EngineFailure("libvlc_media_parse_with_options")};
     // The engine ends a parsing by itself once the time is up; the wait
     // gives it a second more to say so.
     constexpr Milliseconds step(10);
     for (Milliseconds waited(0);; waited += step) {
-        const auto status =
-            static_cast<ParsedStatus>(NewerEntryPoints.libvlc_media_get_parsed_status(native()));
+        const auto status = static_cast<ParsedStatus>(
+            NewerEntryPoints.libvlc_media_get_parsed_status(media.native()));
         if (status != ParsedStatus::NotParsed) return status;
         if (timeout.count() >= 0 && waited > timeout + Milliseconds(1000)) {
-            NewerEntryPoints.libvlc_media_parse_stop(native());
+            NewerEntryPoints.libvlc_media_parse_stop(media.native());
             return ParsedStatus::Timeout;
         }
         SleepMilliseconds(static_cast<std::uint32_t>(step.count()));
     }
 }
 
-Result<std::vector<MediaSlave>> Media::Slaves() const {
-    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_slaves_get")};
+Result<std::vector<MediaSlave>> detail::MediaCompiled::Slaves(const Media& media) {
+    if (media.native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_slaves_get")};
     if (!detail::Serves(gates::libvlc_media_slaves_get))
         return Unexpected{UnservedError(gates::libvlc_media_slaves_get)};
     libvlc_media_slave_t** list = nullptr;
-    const unsigned count = NewerEntryPoints.libvlc_media_slaves_get(native(), &list);
+    const unsigned count = NewerEntryPoints.libvlc_media_slaves_get(media.native(), &list);
     std::vector<MediaSlave> slaves;
     for (unsigned index = 0; index < count; ++index)
         slaves.push_back({detail::Text(list[index]->psz_uri),
@@ -229,25 +233,25 @@ Track TrackOf(const libvlc_media_track_t& engine) {
 
 }  // namespace
 
-Result<std::vector<Track>> Media::Tracks() const {
-    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_tracks_get")};
+Result<std::vector<Track>> detail::MediaCompiled::Tracks(const Media& media) {
+    if (media.native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_tracks_get")};
     if (!detail::Serves(gates::libvlc_media_tracks_get))
         return Unexpected{UnservedError(gates::libvlc_media_tracks_get)};
     libvlc_media_track_t** list = nullptr;
-    const unsigned count = EntryPoints.libvlc_media_tracks_get(native(), &list);
+    const unsigned count = EntryPoints.libvlc_media_tracks_get(media.native(), &list);
     std::vector<Track> tracks;
     for (unsigned index = 0; index < count; ++index) tracks.push_back(TrackOf(*list[index]));
     if (list != nullptr) EntryPoints.libvlc_media_tracks_release(list, count);
     return tracks;
 }
 
-Result<MediaStats> Media::Stats() const {
-    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_get_stats")};
+Result<MediaStats> detail::MediaCompiled::Stats(const Media& media) {
+    if (media.native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_get_stats")};
     if (!detail::Serves(gates::libvlc_media_get_stats))
         return Unexpected{UnservedError(gates::libvlc_media_get_stats)};
     libvlc_media_stats_t engine{};
     ClearEngineMessage();
-    if (EntryPoints.libvlc_media_get_stats(native(), &engine) == 0)
+    if (EntryPoints.libvlc_media_get_stats(media.native(), &engine) == 0)
         return Unexpected{EngineFailure("libvlc_media_get_stats")};
     return MediaStats{
         engine.i_read_bytes,    engine.f_input_bitrate,   engine.i_demux_read_bytes,

@@ -6,8 +6,8 @@
 
 namespace corvane {
 
-Result<std::vector<DiscovererService>> MediaDiscoverer::Services(const Instance& instance,
-                                                                 DiscovererCategory category) {
+Result<std::vector<DiscovererService>> detail::MediaDiscovererCompiled::Services(
+    const Instance& instance, DiscovererCategory category) {
     if (instance.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_media_discoverer_list_get")};
     if (std::optional<Error> error = detail::FirstUnserved(
@@ -26,7 +26,8 @@ Result<std::vector<DiscovererService>> MediaDiscoverer::Services(const Instance&
     return services;
 }
 
-Result<MediaDiscoverer> MediaDiscoverer::Create(const Instance& instance, std::string_view name) {
+Result<MediaDiscoverer> detail::MediaDiscovererCompiled::Create(const Instance& instance,
+                                                                std::string_view name) {
     if (instance.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_media_discoverer_new")};
     if (std::optional<Error> error = detail::FirstUnserved({gates::libvlc_media_discoverer_new,

@@ -2,7 +2,7 @@
 
 namespace corvane {
 
-Result<MediaList> MediaList::Create(const Instance& instance) {
+Result<MediaList> detail::MediaListCompiled::Create(const Instance& instance) {
     if (instance.native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_list_new")};
     ClearEngineMessage();
     libvlc_media_list_t* list = EntryPoints.libvlc_media_list_new(instance.native());
@@ -10,12 +10,12 @@ Result<MediaList> MediaList::Create(const Instance& instance) {
     return MediaList(list, instance);
 }
 
-Result<std::optional<Media>> MediaList::ListMedia() const {
-    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_list_media")};
+Result<std::optional<Media>> detail::MediaListCompiled::ListMedia(const MediaList& list) {
+    if (list.native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_list_media")};
     // A new reference, which the Media takes over.
-    libvlc_media_t* media = EntryPoints.libvlc_media_list_media(native());
+    libvlc_media_t* media = EntryPoints.libvlc_media_list_media(list.native());
     if (media == nullptr) return std::optional<Media>();
-    return std::optional<Media>(Media::adopt(media, instance_));
+    return std::optional<Media>(Media::adopt(media, list.instance_));
 }
 
 std::shared_ptr<void> MediaList::Life() const { return std::make_shared<MediaList>(*this); }

@@ -42,8 +42,8 @@ void ReleaseLife(detail::ListPlayerLife* life) {
 
 }  // namespace
 
-Result<MediaListPlayer> MediaListPlayer::Create(const Instance& instance,
-                                                const MediaPlayer& player) {
+Result<MediaListPlayer> detail::MediaListPlayerCompiled::Create(const Instance& instance,
+                                                                const MediaPlayer& player) {
     ClearEngineMessage();
     libvlc_media_list_player_t* listPlayer =
         EntryPoints.libvlc_media_list_player_new(instance.native());
@@ -59,14 +59,15 @@ const MediaPlayer& MediaListPlayer::mediaPlayer() const noexcept {
     return handle_.life() != nullptr ? handle_.life()->player : none;
 }
 
-Result<void> MediaListPlayer::SetMediaList(const MediaList& list) const {
-    if (native() == nullptr)
+Result<void> detail::MediaListPlayerCompiled::SetMediaList(const MediaListPlayer& listPlayer,
+                                                           const MediaList& list) {
+    if (listPlayer.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_media_list_player_set_media_list")};
-    if (Refused())
+    if (listPlayer.Refused())
         return Unexpected{InsideCallbackError("libvlc_media_list_player_set_media_list")};
-    detail::ListPlayerLife& life = *handle_.life();
+    detail::ListPlayerLife& life = *listPlayer.handle_.life();
     const std::lock_guard<std::mutex> guard(life.lock);
-    EntryPoints.libvlc_media_list_player_set_media_list(native(), list.native());
+    EntryPoints.libvlc_media_list_player_set_media_list(listPlayer.native(), list.native());
     life.list = list;
     return {};
 }

@@ -100,7 +100,8 @@ void ReleaseLife(detail::PlayerLife* life) {
 
 }  // namespace
 
-Result<MediaPlayer> MediaPlayer::Create(const Instance& instance, libvlc_media_t* media) {
+Result<MediaPlayer> detail::MediaPlayerCompiled::Create(const Instance& instance,
+                                                        libvlc_media_t* media) {
     const char* entryPoint =
         media != nullptr ? "libvlc_media_player_new_from_media" : "libvlc_media_player_new";
     // A Media's instance is empty exactly when the Media is.
@@ -110,7 +111,7 @@ Result<MediaPlayer> MediaPlayer::Create(const Instance& instance, libvlc_media_t
                                         ? EntryPoints.libvlc_media_player_new_from_media(media)
                                         : EntryPoints.libvlc_media_player_new(instance.native());
     if (player == nullptr) return Unexpected{EngineFailure(entryPoint)};
-    MediaPlayer made = adopt(player, instance);
+    MediaPlayer made = MediaPlayer::adopt(player, instance);
     if (media != nullptr) made.MediaSet();
     return made;
 }
@@ -170,10 +171,14 @@ std::vector<TrackDescription> MediaPlayer::chapters(int title) const {
     return detail::TakeTrackList(EntryPoints.libvlc_video_get_chapter_description(native(), title));
 }
 
-Result<void> MediaPlayer::Snapshot(const std::string& path, unsigned width, unsigned height) const {
-    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_video_take_snapshot")};
+Result<void> detail::MediaPlayerCompiled::Snapshot(const MediaPlayer& player,
+                                                   const std::string& path, unsigned width,
+                                                   unsigned height) {
+    if (player.native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_video_take_snapshot")};
     ClearEngineMessage();
-    if (EntryPoints.libvlc_video_take_snapshot(native(), 0, path.c_str(), width, height) != 0)
+    if (EntryPoints.libvlc_video_take_snapshot(player.native(), 0, path.c_str(), width, height) !=
+        0)
         return Unexpected{EngineFailure("libvlc_video_take_snapshot")};
     return {};
 }
@@ -188,11 +193,14 @@ std::string MediaPlayer::cropGeometry() const {
     return detail::TakeEngineString(EntryPoints.libvlc_video_get_crop_geometry(native()));
 }
 
-Result<std::vector<AudioDevice>> MediaPlayer::AudioDevices() const {
-    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_audio_output_device_enum")};
+Result<std::vector<AudioDevice>> detail::MediaPlayerCompiled::AudioDevices(
+    const MediaPlayer& player) {
+    if (player.native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_audio_output_device_enum")};
     if (!detail::Serves(gates::libvlc_audio_output_device_enum))
         return Unexpected{UnservedError(gates::libvlc_audio_output_device_enum)};
-    return detail::TakeDeviceList(NewerEntryPoints.libvlc_audio_output_device_enum(native()));
+    return detail::TakeDeviceList(
+        NewerEntryPoints.libvlc_audio_output_device_enum(player.native()));
 }
 
 Result<std::string> MediaPlayer::audioDevice() const {
@@ -202,15 +210,16 @@ Result<std::string> MediaPlayer::audioDevice() const {
     return detail::TakeEngineString(NewerEntryPoints.libvlc_audio_output_device_get(native()));
 }
 
-Result<std::vector<TitleDescription>> MediaPlayer::TitleDescriptions() const {
-    if (native() == nullptr)
+Result<std::vector<TitleDescription>> detail::MediaPlayerCompiled::TitleDescriptions(
+    const MediaPlayer& player) {
+    if (player.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_media_player_get_full_title_descriptions")};
     if (!detail::Serves(gates::libvlc_media_player_get_full_title_descriptions))
         return Unexpected{UnservedError(gates::libvlc_media_player_get_full_title_descriptions)};
     libvlc_title_description_t** list = nullptr;
     ClearEngineMessage();
     const int count =
-        NewerEntryPoints.libvlc_media_player_get_full_title_descriptions(native(), &list);
+        NewerEntryPoints.libvlc_media_player_get_full_title_descriptions(player.native(), &list);
     if (count < 0)
         return Unexpected{EngineFailure("libvlc_media_player_get_full_title_descriptions")};
     std::vector<TitleDescription> titles;
@@ -225,15 +234,16 @@ Result<std::vector<TitleDescription>> MediaPlayer::TitleDescriptions() const {
     return titles;
 }
 
-Result<std::vector<ChapterDescription>> MediaPlayer::ChapterDescriptions(int title) const {
-    if (native() == nullptr)
+Result<std::vector<ChapterDescription>> detail::MediaPlayerCompiled::ChapterDescriptions(
+    const MediaPlayer& player, int title) {
+    if (player.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_media_player_get_full_chapter_descriptions")};
     if (!detail::Serves(gates::libvlc_media_player_get_full_chapter_descriptions))
         return Unexpected{UnservedError(gates::libvlc_media_player_get_full_chapter_descriptions)};
     libvlc_chapter_description_t** list = nullptr;
     ClearEngineMessage();
-    const int count =
-        NewerEntryPoints.libvlc_media_player_get_full_chapter_descriptions(native(), title, &list);
+    const int count = NewerEntryPoints.libvlc_media_player_get_full_chapter_descriptions(
+        player.native(), title, &list);
     if (count < 0)
         return Unexpected{EngineFailure("libvlc_media_player_get_full_chapter_descriptions")};
     std::vector<ChapterDescription> chapters;

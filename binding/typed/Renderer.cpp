@@ -6,6 +6,7 @@
 #include "Lasting.h"
 
 #include <corvane/EntryPointGate.h>
+#include <corvane/MediaPlayer.h>
 #include <corvane/Renderer.h>
 
 #include <map>
@@ -26,7 +27,7 @@ struct Held {
 // The error of a call of `call` when the engine lacks it or any other of the
 // renderers' entry points: a Renderer or RendererDiscoverer exists only with
 // all of them.
-std::optional<Error> Unserved(const EntryPointGate& call) {
+std::optional<Error> UnservedRendererCall(const EntryPointGate& call) {
     return detail::FirstUnserved(
         call,
         {gates::libvlc_renderer_discoverer_list_get, gates::libvlc_renderer_discoverer_new,
@@ -59,10 +60,12 @@ std::string Renderer::iconUri() const {
     return detail::Text(NewerEntryPoints.libvlc_renderer_item_icon_uri(native()));
 }
 
-Result<void> Renderer::Set(const MediaPlayer& player, const Renderer* renderer) {
+// With the renderers' other calls, and the renderers held.
+Result<void> detail::MediaPlayerCompiled::SetRenderer(const MediaPlayer& player,
+                                                      const Renderer* renderer) {
     if (player.native() == nullptr || (renderer != nullptr && renderer->native() == nullptr))
         return Unexpected{EmptyHandleError("libvlc_media_player_set_renderer")};
-    if (std::optional<Error> error = Unserved(gates::libvlc_media_player_set_renderer))
+    if (std::optional<Error> error = UnservedRendererCall(gates::libvlc_media_player_set_renderer))
         return Unexpected{std::move(*error)};
     Held& held = detail::LastingInstance<Held>();
     const std::lock_guard<std::mutex> guard(held.lock);
@@ -87,10 +90,12 @@ struct RendererDiscoverer::State {
     libvlc_renderer_discoverer_t* const discoverer;
 };
 
-Result<std::vector<DiscovererService>> RendererDiscoverer::Services(const Instance& instance) {
+Result<std::vector<DiscovererService>> detail::RendererDiscovererCompiled::Services(
+    const Instance& instance) {
     if (instance.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_renderer_discoverer_list_get")};
-    if (std::optional<Error> error = Unserved(gates::libvlc_renderer_discoverer_list_get))
+    if (std::optional<Error> error =
+            UnservedRendererCall(gates::libvlc_renderer_discoverer_list_get))
         return Unexpected{std::move(*error)};
     libvlc_rd_description_t** list = nullptr;
     const std::size_t count =
@@ -103,35 +108,36 @@ Result<std::vector<DiscovererService>> RendererDiscoverer::Services(const Instan
     return services;
 }
 
-Result<RendererDiscoverer> RendererDiscoverer::Create(const Instance& instance,
-                                                      std::string_view name) {
+Result<RendererDiscoverer> detail::RendererDiscovererCompiled::Create(const Instance& instance,
+                                                                      std::string_view name) {
     if (instance.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_renderer_discoverer_new")};
-    if (std::optional<Error> error = Unserved(gates::libvlc_renderer_discoverer_new))
+    if (std::optional<Error> error = UnservedRendererCall(gates::libvlc_renderer_discoverer_new))
         return Unexpected{std::move(*error)};
     ClearEngineMessage();
     libvlc_renderer_discoverer_t* discoverer = NewerEntryPoints.libvlc_renderer_discoverer_new(
         instance.native(), std::string(name).c_str());
     if (discoverer == nullptr) return Unexpected{EngineFailure("libvlc_renderer_discoverer_new")};
-    return RendererDiscoverer(std::make_shared<State>(instance, discoverer));
+    return RendererDiscoverer(std::make_shared<RendererDiscoverer::State>(instance, discoverer));
 }
 
 libvlc_renderer_discoverer_t* RendererDiscoverer::native() const noexcept {
     return state_.get() != nullptr ? state_.get()->discoverer : nullptr;
 }
 
-Result<void> RendererDiscoverer::Start() const {
-    if (native() == nullptr)
+Result<void> detail::RendererDiscovererCompiled::Start(const RendererDiscoverer& discoverer) {
+    if (discoverer.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_renderer_discoverer_start")};
     ClearEngineMessage();
-    if (NewerEntryPoints.libvlc_renderer_discoverer_start(native()) != 0)
+    if (NewerEntryPoints.libvlc_renderer_discoverer_start(discoverer.native()) != 0)
         return Unexpected{EngineFailure("libvlc_renderer_discoverer_start")};
     return {};
 }
 
-Result<void> RendererDiscoverer::Stop() const {
-    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_renderer_discoverer_stop")};
-    NewerEntryPoints.libvlc_renderer_discoverer_stop(native());
+Result<void> detail::RendererDiscovererCompiled::Stop(const RendererDiscoverer& discoverer) {
+    if (discoverer.native() == nullptr)
+        return Unexpected{EmptyHandleError("libvlc_renderer_discoverer_stop")};
+    NewerEntryPoints.libvlc_renderer_discoverer_stop(discoverer.native());
     return {};
 }
 

@@ -102,7 +102,7 @@ void Attach(libvlc_media_player_t* player, VideoSink::State* state) {
     EntryPoints.libvlc_video_set_format_callbacks(player, Format, Cleanup);
 }
 
-using Sinks = detail::Sinks<VideoSink::State, Attach>;
+using VideoSinks = detail::Sinks<VideoSink::State, Attach>;
 
 // The planes of one chroma: how many, and each one's share of the width
 // and height, in bytes per pixel and fractions.
@@ -129,18 +129,20 @@ struct FrameBuffers {
 
 }  // namespace
 
-Result<VideoSink> VideoSink::Install(const MediaPlayer& player, VideoCallbacks callbacks) {
+Result<VideoSink> detail::VideoSinkCompiled::Install(const MediaPlayer& player,
+                                                     VideoCallbacks callbacks) {
     if (player.native() == nullptr)
         return Unexpected{EmptyHandleError("libvlc_video_set_format_callbacks")};
     if (!detail::Serves(gates::libvlc_video_set_format_callbacks))
         return Unexpected{UnservedError(gates::libvlc_video_set_format_callbacks)};
-    auto state = std::make_shared<State>(player, std::move(callbacks));
-    Sinks::Install(*state);
+    auto state = std::make_shared<VideoSink::State>(player, std::move(callbacks));
+    VideoSinks::Install(*state);
     return VideoSink(std::move(state));
 }
 
-Result<VideoSink> VideoSink::Frames(const MediaPlayer& player, std::string_view chroma,
-                                    std::function<void(const VideoFrame&)> callable) {
+Result<VideoSink> detail::VideoSinkCompiled::Frames(
+    const MediaPlayer& player, std::string_view chroma,
+    std::function<void(const VideoFrame&)> callable) {
     const std::optional<PlaneShape> shape = ShapeOf(chroma);
     if (!shape)
         return Unexpected{{ErrorCode::EngineFailed, "libvlc_video_set_format_callbacks", "",
@@ -178,6 +180,6 @@ Result<VideoSink> VideoSink::Frames(const MediaPlayer& player, std::string_view 
     return Install(player, std::move(callbacks));
 }
 
-void VideoSink::Ending::End(std::shared_ptr<State>& state) noexcept { Sinks::End(state); }
+void VideoSink::Ending::End(std::shared_ptr<State>& state) noexcept { VideoSinks::End(state); }
 
 }  // namespace corvane

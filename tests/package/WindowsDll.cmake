@@ -33,8 +33,12 @@ if(count LESS 20)
 endif()
 foreach(export IN LISTS exports)
   # Functions (const members too) and data, and the typeinfo and vtables of
-  # corvane's public classes; no corvane::detail, no fallback routine, no
+  # corvane's public classes; of corvane::detail only the compiled halves of
+  # the public inline calls (the *Compiled structs); no fallback routine, no
   # platform seam.
+  if(export MATCHES "\\] _ZN7corvane6detail[0-9]+[A-Za-z]+Compiled[0-9]+[A-Za-z]+E")
+    continue()
+  endif()
   if(NOT export MATCHES "\\] _Z(T[ISV])?NK?7corvane" OR export MATCHES "detail|Fallback|Platform")
     message(SEND_ERROR "exported, but not public: ${export}")
   endif()

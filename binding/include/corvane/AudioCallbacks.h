@@ -63,6 +63,17 @@ struct AudioCallbacks {
     std::function<void(float volume, bool muted)> volume;
 };
 
+class AudioSink;
+
+namespace detail {
+/// AudioSink's calls compiled into the library. AudioSink wraps each inline,
+/// so that the caller's CORVANE_THROW_ERRORS applies.
+struct AudioSinkCompiled {
+    CORVANE_EXPORT static Result<AudioSink> Install(const MediaPlayer& player,
+                                                    AudioCallbacks callbacks);
+};
+}  // namespace detail
+
 /// The audio of one MediaPlayer, handed to callables while the sink lives
 /// instead of a sound device. Move-only. As with VideoSink, destroying it
 /// stops the player first (on the instance's dispatcher inside these
@@ -73,7 +84,7 @@ public:
     /// Sends the audio of `player` to `callbacks`, from the next time the
     /// audio starts (libVLC 2.0.0).
     static Result<AudioSink> install(const MediaPlayer& player, AudioCallbacks callbacks) {
-        return detail::Checked(Install(player, std::move(callbacks)));
+        return detail::Checked(detail::AudioSinkCompiled::Install(player, std::move(callbacks)));
     }
 
     /// No sink.
@@ -91,8 +102,7 @@ public:
 
 private:
     explicit AudioSink(std::shared_ptr<State> state) noexcept : state_(std::move(state)) {}
-    CORVANE_EXPORT static Result<AudioSink> Install(const MediaPlayer& player,
-                                                    AudioCallbacks callbacks);
+    friend struct detail::AudioSinkCompiled;
     struct Ending {
         using State = AudioSink::State;
         CORVANE_EXPORT static void End(std::shared_ptr<State>& state) noexcept;

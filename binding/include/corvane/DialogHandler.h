@@ -65,6 +65,23 @@ struct ProgressRequest {
     std::string cancel;          ///< the cancel button's text; empty: it cannot be cancelled
 };
 
+class Dialog;
+class DialogHandler;
+struct DialogCallbacks;
+
+namespace detail {
+/// Dialog's and DialogHandler's calls compiled into the library. They wrap
+/// each inline, so that the caller's CORVANE_THROW_ERRORS applies.
+struct DialogCompiled {
+    CORVANE_EXPORT static Result<void> Login(Dialog& dialog, std::string_view user,
+                                             std::string_view password, bool store);
+    CORVANE_EXPORT static Result<void> Choose(Dialog& dialog, int action);
+    CORVANE_EXPORT static Result<void> Dismiss(Dialog& dialog);
+    CORVANE_EXPORT static Result<DialogHandler> Install(const Instance& instance,
+                                                        DialogCallbacks callbacks);
+};
+}  // namespace detail
+
 /// One dialog the engine has shown and waits on: answer it once, from any
 /// thread, while it is open. Move-only. Once answered, dismissed or withdrawn
 /// by the engine (DialogCallbacks::withdrawn), further answers give
@@ -90,13 +107,15 @@ public:
 
     /// Answers a login request; EngineFailed for an empty `user`.
     Result<void> login(std::string_view user, std::string_view password, bool store = false) {
-        return detail::Checked(Login(user, password, store));
+        return detail::Checked(detail::DialogCompiled::Login(*this, user, password, store));
     }
     /// Answers a question with action 1 or 2 (QuestionRequest::action1, action2).
-    Result<void> choose(int action) { return detail::Checked(Choose(action)); }
+    Result<void> choose(int action) {
+        return detail::Checked(detail::DialogCompiled::Choose(*this, action));
+    }
     /// Cancels the dialog, as its cancel button would (a progress dialog
     /// only when it can be cancelled).
-    Result<void> dismiss() { return detail::Checked(Dismiss()); }
+    Result<void> dismiss() { return detail::Checked(detail::DialogCompiled::Dismiss(*this)); }
 
     /// @cond
     struct State;
@@ -104,9 +123,7 @@ public:
     /// @endcond
 
 private:
-    CORVANE_EXPORT Result<void> Login(std::string_view user, std::string_view password, bool store);
-    CORVANE_EXPORT Result<void> Choose(int action);
-    CORVANE_EXPORT Result<void> Dismiss();
+    friend struct detail::DialogCompiled;
     /// Dismisses it unless answered, or a progress dialog (which the engine ends).
     struct Ending {
         using State = Dialog::State;
@@ -149,7 +166,7 @@ class DialogHandler {
 public:
     /// Handles `instance`'s dialogs with `callbacks` (libVLC 3.0.0).
     static Result<DialogHandler> install(const Instance& instance, DialogCallbacks callbacks) {
-        return detail::Checked(Install(instance, std::move(callbacks)));
+        return detail::Checked(detail::DialogCompiled::Install(instance, std::move(callbacks)));
     }
 
     /// No handler.
@@ -167,8 +184,7 @@ public:
 
 private:
     explicit DialogHandler(std::shared_ptr<State> state) noexcept : state_(std::move(state)) {}
-    CORVANE_EXPORT static Result<DialogHandler> Install(const Instance& instance,
-                                                        DialogCallbacks callbacks);
+    friend struct detail::DialogCompiled;
     struct Ending {
         using State = DialogHandler::State;
         CORVANE_EXPORT static void End(std::shared_ptr<State>& state) noexcept;

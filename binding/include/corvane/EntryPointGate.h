@@ -12,6 +12,7 @@
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointTable.h>
 #include <corvane/Export.h>
+#include <corvane/Handle.h>
 #include <corvane/NewerEntryPointTable.h>
 #include <corvane/Result.h>
 
@@ -67,6 +68,16 @@ namespace detail {
 /// The error of a call of `gate` the engine cannot serve, returned or thrown.
 [[gnu::noinline, gnu::cold]] inline Failure Unserved(const EntryPointGate& gate) {
     return Fail(UnservedError(gate));
+}
+
+/// A gated call on a handle's engine object `object`, which names the call
+/// after its gate: EmptyHandle when `object` is null, the gate's error when
+/// the engine cannot serve it, else what `call()` answers.
+template <class Call>
+auto Gated(const void* object, const EntryPointGate& gate, Call&& call) -> decltype(call()) {
+    if (object == nullptr) return Emptied(gate.name);
+    if (!Serves(gate)) return Unserved(gate);
+    return call();
 }
 
 }  // namespace detail

@@ -1,14 +1,13 @@
 /// @file
 /// corvane::Equalizer: the engine's audio equalizer (libvlc_equalizer_t,
 /// libVLC 2.2.0): its presets, its bands and their frequencies, a preamp,
-/// set on a MediaPlayer.
+/// set on a MediaPlayer (MediaPlayer::setEqualizer()).
 #pragma once
 
 #include <corvane/LanguageVersion.h>
 
 #include <corvane/Export.h>
 #include <corvane/Handle.h>
-#include <corvane/MediaPlayer.h>
 #include <corvane/NewerEntryPointTable.h>
 #include <corvane/Result.h>
 #include <corvane/libvlc_types.h>
@@ -25,14 +24,26 @@ struct EqualizerPreset {
     std::string name;    ///< its name for people ("Flat", "Rock" …), UTF-8
 };
 
+class Equalizer;
+
+namespace detail {
+/// Equalizer's calls compiled into the library. Equalizer wraps each inline,
+/// so that the caller's CORVANE_THROW_ERRORS applies.
+struct EqualizerCompiled {
+    CORVANE_EXPORT static Result<Equalizer> Create(const unsigned* preset);
+    CORVANE_EXPORT static Result<std::vector<EqualizerPreset>> Presets();
+    CORVANE_EXPORT static Result<std::vector<float>> BandFrequencies();
+};
+}  // namespace detail
+
 /// Equalizer settings: a preamp and one amplification per band, in dB
 /// (-20 to 20). Move-only: the engine does not count references to them.
 ///
-/// The player does not keep the settings object: setOn() copies the values
-/// into the player, which applies them at once and to every later media, so
-/// an Equalizer may be changed or destroyed right after setOn() without
-/// touching the player. Change it, then call setOn() again to apply. One
-/// Equalizer is not for several threads at once; separate ones are.
+/// The player does not keep the settings object: MediaPlayer::setEqualizer()
+/// copies the values into the player, which applies them at once and to
+/// every later media, so an Equalizer may be changed or destroyed right after
+/// without touching the player. Change it, then call setEqualizer() again to
+/// apply. One Equalizer is not for several threads at once; separate ones are.
 ///
 /// Everything here needs libVLC 2.2.0: on older engines each call answers
 /// NeedsNewerEngine, on one lacking an export it needs EntryPointMissing, and
@@ -41,19 +52,21 @@ struct EqualizerPreset {
 class Equalizer {
 public:
     /// Flat settings: every band and the preamp at 0 dB.
-    static Result<Equalizer> create() { return detail::Checked(Create(nullptr)); }
+    static Result<Equalizer> create() {
+        return detail::Checked(detail::EqualizerCompiled::Create(nullptr));
+    }
     /// The settings of preset `index` (presets()); EngineFailed for an index
     /// the engine lacks.
-    static Result<Equalizer> fromPreset(unsigned index) { return detail::Checked(Create(&index)); }
+    static Result<Equalizer> fromPreset(unsigned index) {
+        return detail::Checked(detail::EqualizerCompiled::Create(&index));
+    }
     /// The engine's presets, in its order.
-    static Result<std::vector<EqualizerPreset>> presets() { return detail::Checked(Presets()); }
+    static Result<std::vector<EqualizerPreset>> presets() {
+        return detail::Checked(detail::EqualizerCompiled::Presets());
+    }
     /// The centre frequency of each band, in Hz, lowest first.
     static Result<std::vector<float>> bandFrequencies() {
-        return detail::Checked(BandFrequencies());
-    }
-    /// Switches the equalizer of `player` off (libVLC 2.2.0).
-    static Result<void> clearOn(const MediaPlayer& player) {
-        return detail::Checked(Apply(player, nullptr));
+        return detail::Checked(detail::EqualizerCompiled::BandFrequencies());
     }
 
     /// Empty: every call answers EmptyHandle (or its neutral value).
@@ -94,12 +107,6 @@ public:
                 {ErrorCode::EngineFailed, "libvlc_audio_equalizer_set_amp_at_index", "", ""});
         return {};
     }
-    /// Applies these settings to `player`, now and to its later media. The
-    /// player keeps a copy of the values: see the class's note.
-    Result<void> setOn(const MediaPlayer& player) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_player_set_equalizer");
-        return detail::Checked(Apply(player, native()));
-    }
 
 private:
     struct Traits {
@@ -109,11 +116,7 @@ private:
         }
     };
     explicit Equalizer(libvlc_equalizer_t* equalizer) noexcept : equalizer_(equalizer) {}
-    CORVANE_EXPORT static Result<Equalizer> Create(const unsigned* preset);
-    CORVANE_EXPORT static Result<std::vector<EqualizerPreset>> Presets();
-    CORVANE_EXPORT static Result<std::vector<float>> BandFrequencies();
-    CORVANE_EXPORT static Result<void> Apply(const MediaPlayer& player,
-                                             libvlc_equalizer_t* equalizer);
+    friend struct detail::EqualizerCompiled;
 
     detail::Counted<Traits> equalizer_;
 };

@@ -21,6 +21,18 @@
 
 namespace corvane {
 
+class Instance;
+
+namespace detail {
+/// Instance's calls compiled into the library. Instance wraps each inline,
+/// so that the caller's CORVANE_THROW_ERRORS applies.
+struct InstanceCompiled {
+    CORVANE_EXPORT static Result<Instance> Create(const std::vector<std::string>& options);
+    CORVANE_EXPORT static Result<std::vector<AudioDevice>> AudioDevices(const Instance& instance,
+                                                                        std::string_view output);
+};
+}  // namespace detail
+
 /// A started engine. Copies share it: a copy retains the engine's instance
 /// (libvlc_retain) and each destructor releases one reference; every Media
 /// and MediaPlayer made from it holds one, so the order of destruction never
@@ -34,11 +46,12 @@ public:
     /// 1.1.0; the table serves 1.0.x), EngineFailed with the engine's message
     /// when it cannot start.
     static Result<Instance> create(std::initializer_list<std::string_view> options = {}) {
-        return detail::Checked(Create(std::vector<std::string>(options.begin(), options.end())));
+        return detail::Checked(detail::InstanceCompiled::Create(
+            std::vector<std::string>(options.begin(), options.end())));
     }
     /// Starts the engine with these options; see the other overload.
     static Result<Instance> create(const std::vector<std::string>& options) {
-        return detail::Checked(Create(options));
+        return detail::Checked(detail::InstanceCompiled::Create(options));
     }
     /// Takes over one reference to `instance`, which must not be null.
     static Instance adopt(libvlc_instance_t* instance) noexcept { return Instance(instance); }
@@ -53,17 +66,16 @@ public:
     CORVANE_EXPORT std::vector<AudioOutput> audioOutputs() const;
     /// The devices of the audio output module `output` (libVLC 2.1.0).
     Result<std::vector<AudioDevice>> audioDevices(std::string_view output) const {
-        return detail::Checked(AudioDevices(output));
+        return detail::Checked(detail::InstanceCompiled::AudioDevices(*this, output));
     }
     /// Sets the HTTP user agent: `name` for people, `http` for the protocol
     /// (libVLC 1.1.1).
     Result<void> setUserAgent(std::string_view name, std::string_view http) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_set_user_agent");
-        if (!detail::Serves(gates::libvlc_set_user_agent))
-            return detail::Unserved(gates::libvlc_set_user_agent);
-        EntryPoints.libvlc_set_user_agent(native(), std::string(name).c_str(),
-                                          std::string(http).c_str());
-        return {};
+        return detail::Gated(native(), gates::libvlc_set_user_agent, [&]() -> Result<void> {
+            EntryPoints.libvlc_set_user_agent(native(), std::string(name).c_str(),
+                                              std::string(http).c_str());
+            return {};
+        });
     }
 
 private:
@@ -73,8 +85,7 @@ private:
         static void Release(Native* instance) noexcept { EntryPoints.libvlc_release(instance); }
     };
     explicit Instance(libvlc_instance_t* instance) noexcept : instance_(instance) {}
-    CORVANE_EXPORT static Result<Instance> Create(const std::vector<std::string>& options);
-    CORVANE_EXPORT Result<std::vector<AudioDevice>> AudioDevices(std::string_view output) const;
+    friend struct detail::InstanceCompiled;
 
     detail::Counted<Traits> instance_;
 };

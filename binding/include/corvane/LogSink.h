@@ -41,6 +41,23 @@ struct LogMessage {
     unsigned line = 0;       ///< the line in `file`; 0 where it is not known
 };
 
+class LogSink;
+
+namespace detail {
+/// What a LogSink hands each message to.
+struct LogHandler {
+    virtual ~LogHandler() = default;
+    virtual void Deliver(const LogMessage& message) = 0;
+};
+/// LogSink's calls compiled into the library. LogSink wraps each inline, so
+/// that the caller's CORVANE_THROW_ERRORS applies.
+struct LogSinkCompiled {
+    CORVANE_EXPORT static Result<LogSink> Install(const Instance& instance,
+                                                  std::unique_ptr<LogHandler> handler);
+    CORVANE_EXPORT static Result<void> Remove(LogSink& sink);
+};
+}  // namespace detail
+
 /// The engine's log, to a callable, while the sink lives: one per Instance
 /// (a newer sink of the same Instance takes over; the older one then gets
 /// nothing more). Move-only.
@@ -62,8 +79,8 @@ public:
     template <class Handler>
     requires std::is_invocable_v<Handler&, const LogMessage&>
     static Result<LogSink> install(const Instance& instance, Handler handler) {
-        return detail::Checked(
-            Install(instance, std::make_unique<Callable<Handler>>(std::move(handler))));
+        return detail::Checked(detail::LogSinkCompiled::Install(
+            instance, std::make_unique<Callable<Handler>>(std::move(handler))));
     }
 
     /// An empty sink: installed nowhere.
@@ -76,29 +93,23 @@ public:
     ~LogSink() = default;
 
     /// Stops the log now; InsideCallback inside a log callable.
-    Result<void> remove() { return detail::Checked(Remove()); }
+    Result<void> remove() { return detail::Checked(detail::LogSinkCompiled::Remove(*this)); }
     /// Whether it is installed.
     bool installed() const noexcept { return state_.get() != nullptr; }
 
     /// @cond
-    struct Handler {
-        virtual ~Handler() = default;
-        virtual void Deliver(const LogMessage& message) = 0;
-    };
     struct State;
     /// @endcond
 
 private:
     template <class F>
-    struct Callable final : Handler {
+    struct Callable final : detail::LogHandler {
         explicit Callable(F callable) : callable_(std::move(callable)) {}
         void Deliver(const LogMessage& message) override { callable_(message); }
         F callable_;
     };
     explicit LogSink(std::shared_ptr<State> state) noexcept : state_(std::move(state)) {}
-    CORVANE_EXPORT static Result<LogSink> Install(const Instance& instance,
-                                                  std::unique_ptr<Handler> handler);
-    CORVANE_EXPORT Result<void> Remove();
+    friend struct detail::LogSinkCompiled;
     struct Ending {
         using State = LogSink::State;
         CORVANE_EXPORT static void End(std::shared_ptr<State>& state) noexcept;

@@ -48,6 +48,25 @@ public:
     virtual void close() {}
 };
 
+class Media;
+
+namespace detail {
+/// Media's calls compiled into the library. Media wraps each inline, so that
+/// the caller's CORVANE_THROW_ERRORS applies.
+struct MediaCompiled {
+    CORVANE_EXPORT static Result<Media> FromPath(const Instance& instance, const std::string& path);
+    CORVANE_EXPORT static Result<Media> FromCallbacks(const Instance& instance,
+                                                      std::shared_ptr<MediaInput> input);
+    CORVANE_EXPORT static Result<Media> FromLocation(const Instance& instance,
+                                                     std::string_view location);
+    CORVANE_EXPORT static Result<ParsedStatus> ParseAndWait(const Media& media, ParseFlags flags,
+                                                            Milliseconds timeout);
+    CORVANE_EXPORT static Result<std::vector<MediaSlave>> Slaves(const Media& media);
+    CORVANE_EXPORT static Result<std::vector<Track>> Tracks(const Media& media);
+    CORVANE_EXPORT static Result<MediaStats> Stats(const Media& media);
+};
+}  // namespace detail
+
 /// A media. Copies share it: a copy retains (libvlc_media_retain) and each
 /// destructor releases one reference. It keeps its Instance alive. Calls are
 /// as thread-safe as the engine's.
@@ -59,19 +78,19 @@ public:
     template <class Path>
     requires detail::PathLike<Path>
     static Result<Media> fromPath(const Instance& instance, const Path& path) {
-        return detail::Checked(FromPath(instance, detail::Utf8Path(path)));
+        return detail::Checked(detail::MediaCompiled::FromPath(instance, detail::Utf8Path(path)));
     }
     /// The media at `location`, a URL such as "file:///tmp/a.mp4" or
     /// "http://…" (libVLC 1.1.0). InvalidArgument for an empty location.
     static Result<Media> fromLocation(const Instance& instance, std::string_view location) {
-        return detail::Checked(FromLocation(instance, location));
+        return detail::Checked(detail::MediaCompiled::FromLocation(instance, location));
     }
     /// The media whose bytes `input` supplies (libVLC 3.0.0). The engine
     /// keeps `input` until the media is freed, after the last handle and
     /// player that uses it.
     static Result<Media> fromCallbacks(const Instance& instance,
                                        std::shared_ptr<MediaInput> input) {
-        return detail::Checked(FromCallbacks(instance, std::move(input)));
+        return detail::Checked(detail::MediaCompiled::FromCallbacks(instance, std::move(input)));
     }
     /// Takes over one reference to `media` (not null), made by `instance`.
     static Media adopt(libvlc_media_t* media, Instance instance) noexcept {
@@ -112,74 +131,77 @@ public:
     /// parsedStatus() tell when it is over.
     Result<void> parse(ParseFlags flags = ParseFlags::Local,
                        Milliseconds timeout = Milliseconds(-1)) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_parse_with_options");
-        if (!detail::Serves(gates::libvlc_media_parse_with_options))
-            return detail::Unserved(gates::libvlc_media_parse_with_options);
-        ClearEngineMessage();
-        if (NewerEntryPoints.libvlc_media_parse_with_options(
-                native(), static_cast<libvlc_media_parse_flag_t>(flags),
-                static_cast<int>(timeout.count())) != 0)
-            return detail::Failed("libvlc_media_parse_with_options");
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_parse_with_options,
+                             [&]() -> Result<void> {
+                                 ClearEngineMessage();
+                                 if (NewerEntryPoints.libvlc_media_parse_with_options(
+                                         native(), static_cast<libvlc_media_parse_flag_t>(flags),
+                                         static_cast<int>(timeout.count())) != 0)
+                                     return detail::Failed("libvlc_media_parse_with_options");
+                                 return {};
+                             });
     }
     /// Parses it and waits until the parsing is over or `timeout` has passed,
     /// on the calling thread (libVLC 3.0.0): how the parsing ended. Not from
     /// inside an engine callback.
     Result<ParsedStatus> parseAndWait(ParseFlags flags, Milliseconds timeout) const {
-        return detail::Checked(ParseAndWait(flags, timeout));
+        return detail::Checked(detail::MediaCompiled::ParseAndWait(*this, flags, timeout));
     }
     /// How its parsing ended; NotParsed while it has not (libVLC 3.0.0).
     Result<ParsedStatus> parsedStatus() const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_get_parsed_status");
-        if (!detail::Serves(gates::libvlc_media_get_parsed_status))
-            return detail::Unserved(gates::libvlc_media_get_parsed_status);
-        return static_cast<ParsedStatus>(NewerEntryPoints.libvlc_media_get_parsed_status(native()));
+        return detail::Gated(native(), gates::libvlc_media_get_parsed_status,
+                             [&]() -> Result<ParsedStatus> {
+                                 return static_cast<ParsedStatus>(
+                                     NewerEntryPoints.libvlc_media_get_parsed_status(native()));
+                             });
     }
     /// Stops a parsing started by parse() (libVLC 3.0.0).
     Result<void> stopParsing() const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_parse_stop");
-        if (!detail::Serves(gates::libvlc_media_parse_stop))
-            return detail::Unserved(gates::libvlc_media_parse_stop);
-        NewerEntryPoints.libvlc_media_parse_stop(native());
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_parse_stop, [&]() -> Result<void> {
+            NewerEntryPoints.libvlc_media_parse_stop(native());
+            return {};
+        });
     }
     /// What kind of media it is (libVLC 3.0.0).
     Result<MediaType> type() const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_get_type");
-        if (!detail::Serves(gates::libvlc_media_get_type))
-            return detail::Unserved(gates::libvlc_media_get_type);
-        return static_cast<MediaType>(NewerEntryPoints.libvlc_media_get_type(native()));
+        return detail::Gated(native(), gates::libvlc_media_get_type, [&]() -> Result<MediaType> {
+            return static_cast<MediaType>(NewerEntryPoints.libvlc_media_get_type(native()));
+        });
     }
     /// The files that play beside it (libVLC 3.0.0).
-    Result<std::vector<MediaSlave>> slaves() const { return detail::Checked(Slaves()); }
+    Result<std::vector<MediaSlave>> slaves() const {
+        return detail::Checked(detail::MediaCompiled::Slaves(*this));
+    }
     /// Adds a file that plays beside it, at `location` (a URI), before it
     /// plays (libVLC 3.0.0).
     Result<void> addSlave(SlaveType type, unsigned priority, std::string_view location) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_slaves_add");
-        if (!detail::Serves(gates::libvlc_media_slaves_add))
-            return detail::Unserved(gates::libvlc_media_slaves_add);
-        ClearEngineMessage();
-        if (NewerEntryPoints.libvlc_media_slaves_add(native(),
-                                                     static_cast<libvlc_media_slave_type_t>(type),
-                                                     priority, std::string(location).c_str()) != 0)
-            return detail::Failed("libvlc_media_slaves_add");
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_slaves_add, [&]() -> Result<void> {
+            ClearEngineMessage();
+            if (NewerEntryPoints.libvlc_media_slaves_add(
+                    native(), static_cast<libvlc_media_slave_type_t>(type), priority,
+                    std::string(location).c_str()) != 0)
+                return detail::Failed("libvlc_media_slaves_add");
+            return {};
+        });
     }
     /// Removes the files added with addSlave() (libVLC 3.0.0).
     Result<void> clearSlaves() const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_slaves_clear");
-        if (!detail::Serves(gates::libvlc_media_slaves_clear))
-            return detail::Unserved(gates::libvlc_media_slaves_clear);
-        NewerEntryPoints.libvlc_media_slaves_clear(native());
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_slaves_clear, [&]() -> Result<void> {
+            NewerEntryPoints.libvlc_media_slaves_clear(native());
+            return {};
+        });
     }
     /// Its elementary streams with their codecs, once it has been parsed or
     /// played (libVLC 2.1.0); empty before. The codecs' descriptions come
     /// from engines from 3.0.0 on.
-    Result<std::vector<Track>> tracks() const { return detail::Checked(Tracks()); }
+    Result<std::vector<Track>> tracks() const {
+        return detail::Checked(detail::MediaCompiled::Tracks(*this));
+    }
     /// What the engine counted while it played it (libVLC 1.1.0); EngineFailed
     /// when the engine has no figures for it (it has not been played).
-    Result<MediaStats> stats() const { return detail::Checked(Stats()); }
+    Result<MediaStats> stats() const {
+        return detail::Checked(detail::MediaCompiled::Stats(*this));
+    }
     /// The media it holds (a playlist's entries, a directory's files, once
     /// parsed); empty when it holds none.
     CORVANE_EXPORT std::vector<Media> subitems() const;
@@ -204,15 +226,7 @@ private:
     };
     Media(libvlc_media_t* media, Instance instance) noexcept
         : media_(media), instance_(std::move(instance)) {}
-    CORVANE_EXPORT static Result<Media> FromPath(const Instance& instance, const std::string& path);
-    CORVANE_EXPORT static Result<Media> FromCallbacks(const Instance& instance,
-                                                      std::shared_ptr<MediaInput> input);
-    CORVANE_EXPORT static Result<Media> FromLocation(const Instance& instance,
-                                                     std::string_view location);
-    CORVANE_EXPORT Result<ParsedStatus> ParseAndWait(ParseFlags flags, Milliseconds timeout) const;
-    CORVANE_EXPORT Result<std::vector<MediaSlave>> Slaves() const;
-    CORVANE_EXPORT Result<std::vector<Track>> Tracks() const;
-    CORVANE_EXPORT Result<MediaStats> Stats() const;
+    friend struct detail::MediaCompiled;
     /// A reference of its own, released with the last subscription.
     CORVANE_EXPORT std::shared_ptr<void> Life() const;
 

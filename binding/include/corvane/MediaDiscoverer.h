@@ -43,6 +43,19 @@ struct DiscovererService {
     DiscovererCategory category = DiscovererCategory::Devices;  ///< what it finds
 };
 
+class MediaDiscoverer;
+
+namespace detail {
+/// MediaDiscoverer's calls compiled into the library. MediaDiscoverer wraps
+/// each inline, so that the caller's CORVANE_THROW_ERRORS applies.
+struct MediaDiscovererCompiled {
+    CORVANE_EXPORT static Result<std::vector<DiscovererService>> Services(
+        const Instance& instance, DiscovererCategory category);
+    CORVANE_EXPORT static Result<MediaDiscoverer> Create(const Instance& instance,
+                                                         std::string_view name);
+};
+}  // namespace detail
+
 /// A media discovery service, stopped until start(). Move-only: the engine
 /// does not count references to it. It keeps its Instance alive, and its
 /// MediaList (mediaList()) keeps itself. Destroying it stops it.
@@ -51,12 +64,12 @@ public:
     /// The services of `category` the engine offers (libVLC 3.0.0).
     static Result<std::vector<DiscovererService>> services(const Instance& instance,
                                                            DiscovererCategory category) {
-        return detail::Checked(Services(instance, category));
+        return detail::Checked(detail::MediaDiscovererCompiled::Services(instance, category));
     }
     /// The service `name` (services()); EngineFailed for a name the engine
     /// does not offer (libVLC 3.0.0).
     static Result<MediaDiscoverer> create(const Instance& instance, std::string_view name) {
-        return detail::Checked(Create(instance, name));
+        return detail::Checked(detail::MediaDiscovererCompiled::Create(instance, name));
     }
 
     /// Empty: every call answers EmptyHandle (or its neutral value).
@@ -101,10 +114,7 @@ private:
     };
     MediaDiscoverer(Instance instance, libvlc_media_discoverer_t* discoverer) noexcept
         : instance_(std::move(instance)), discoverer_(discoverer) {}
-    CORVANE_EXPORT static Result<std::vector<DiscovererService>> Services(
-        const Instance& instance, DiscovererCategory category);
-    CORVANE_EXPORT static Result<MediaDiscoverer> Create(const Instance& instance,
-                                                         std::string_view name);
+    friend struct detail::MediaDiscovererCompiled;
 
     Instance instance_;  // goes after the discoverer
     detail::Counted<Traits> discoverer_;

@@ -48,6 +48,17 @@ inline libvlc_media_t* listItem(const Event& event) noexcept {
     return event.native().u.media_list_item_added.item;
 }
 
+class MediaList;
+
+namespace detail {
+/// MediaList's calls compiled into the library. MediaList wraps each
+/// inline, so that the caller's CORVANE_THROW_ERRORS applies.
+struct MediaListCompiled {
+    CORVANE_EXPORT static Result<MediaList> Create(const Instance& instance);
+    CORVANE_EXPORT static Result<std::optional<Media>> ListMedia(const MediaList& list);
+};
+}  // namespace detail
+
 /// A list of media. Copies share it: a copy retains (libvlc_media_list_retain)
 /// and each destructor releases one reference. It keeps its Instance alive,
 /// and each Media it hands out keeps itself. Any thread may use it: the lock
@@ -58,7 +69,7 @@ public:
 
     /// An empty list.
     static Result<MediaList> create(const Instance& instance) {
-        return detail::Checked(Create(instance));
+        return detail::Checked(detail::MediaListCompiled::Create(instance));
     }
     /// Takes over one reference to `list` (not null), made from `instance`.
     static MediaList adopt(libvlc_media_list_t* list, Instance instance) noexcept {
@@ -80,15 +91,16 @@ public:
 
     /// Sets the media the list was made from (a playlist's file, say), for
     /// media(). Not while this thread holds a guard of the list.
-    Result<void> setMedia(const Media& media) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_list_set_media");
+    void setMedia(const Media& media) const {
+        if (native() == nullptr) return;
 
         EntryPoints.libvlc_media_list_set_media(native(), media.native());
-        return {};
     }
     /// The media set with setMedia(); nothing when none is. Not while this
     /// thread holds a guard of the list.
-    Result<std::optional<Media>> media() const { return detail::Checked(ListMedia()); }
+    Result<std::optional<Media>> media() const {
+        return detail::Checked(detail::MediaListCompiled::ListMedia(*this));
+    }
     /// Whether the list may not be changed (a discoverer's list).
     bool isReadOnly() const {
         if (native() == nullptr) return false;
@@ -115,8 +127,7 @@ private:
     };
     MediaList(libvlc_media_list_t* list, Instance instance) noexcept
         : list_(list), instance_(std::move(instance)) {}
-    CORVANE_EXPORT static Result<MediaList> Create(const Instance& instance);
-    CORVANE_EXPORT Result<std::optional<Media>> ListMedia() const;
+    friend struct detail::MediaListCompiled;
     /// A reference of its own, released with the last subscription.
     CORVANE_EXPORT std::shared_ptr<void> Life() const;
 

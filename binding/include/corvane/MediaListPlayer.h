@@ -50,10 +50,21 @@ inline libvlc_media_t* nextItem(const Event& event) noexcept {
     return event.native().u.media_list_player_next_item_set.item;
 }
 
+class MediaListPlayer;
+
 namespace detail {
 /// What all copies of a MediaListPlayer share: the engine's list player,
 /// its MediaPlayer and its MediaList.
 struct ListPlayerLife;
+
+/// MediaListPlayer's calls compiled into the library. MediaListPlayer wraps
+/// each inline, so that the caller's CORVANE_THROW_ERRORS applies.
+struct MediaListPlayerCompiled {
+    CORVANE_EXPORT static Result<MediaListPlayer> Create(const Instance& instance,
+                                                         const MediaPlayer& player);
+    CORVANE_EXPORT static Result<void> SetMediaList(const MediaListPlayer& listPlayer,
+                                                    const MediaList& list);
+};
 }  // namespace detail
 
 /// A player of a list. Copies share one list player; the last one to go
@@ -73,7 +84,7 @@ public:
     static Result<MediaListPlayer> create(const Instance& instance) {
         Result<MediaPlayer> player = MediaPlayer::create(instance);
         if (!player) return Unexpected{player.error()};
-        return detail::Checked(Create(instance, *player));
+        return detail::Checked(detail::MediaListPlayerCompiled::Create(instance, *player));
     }
 
     /// Empty: every call answers EmptyHandle (or its neutral value).
@@ -86,20 +97,18 @@ public:
 
     /// Plays `list` from now on; keeps it alive.
     Result<void> setMediaList(const MediaList& list) const {
-        return detail::Checked(SetMediaList(list));
+        return detail::Checked(detail::MediaListPlayerCompiled::SetMediaList(*this, list));
     }
     /// The list set last; nothing before.
     CORVANE_EXPORT std::optional<MediaList> mediaList() const;
     /// Chooses how it goes through the list (libVLC 1.1.0).
     Result<void> setMode(PlaybackMode mode) const {
-        if (native() == nullptr)
-            return detail::Emptied("libvlc_media_list_player_set_playback_mode");
-
-        if (!detail::Serves(gates::libvlc_media_list_player_set_playback_mode))
-            return detail::Unserved(gates::libvlc_media_list_player_set_playback_mode);
-        EntryPoints.libvlc_media_list_player_set_playback_mode(
-            native(), static_cast<libvlc_playback_mode_t>(mode));
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_list_player_set_playback_mode,
+                             [&]() -> Result<void> {
+                                 EntryPoints.libvlc_media_list_player_set_playback_mode(
+                                     native(), static_cast<libvlc_playback_mode_t>(mode));
+                                 return {};
+                             });
     }
 
     /// Plays the list from its current item (the first at the start).
@@ -138,12 +147,11 @@ public:
     }
     /// Pauses (true) or resumes (false) (libVLC 3.0.0).
     Result<void> setPause(bool paused) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_set_pause");
-
-        if (!detail::Serves(gates::libvlc_media_list_player_set_pause))
-            return detail::Unserved(gates::libvlc_media_list_player_set_pause);
-        NewerEntryPoints.libvlc_media_list_player_set_pause(native(), paused ? 1 : 0);
-        return {};
+        return detail::Gated(
+            native(), gates::libvlc_media_list_player_set_pause, [&]() -> Result<void> {
+                NewerEntryPoints.libvlc_media_list_player_set_pause(native(), paused ? 1 : 0);
+                return {};
+            });
     }
     /// Stops, and returns once the engine has stopped.
     Result<void> stop() const {
@@ -165,15 +173,15 @@ public:
     }
     /// Plays the previous item; EngineFailed before the first (libVLC 1.1.0).
     Result<void> previous() const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_previous");
-
-        if (!detail::Serves(gates::libvlc_media_list_player_previous))
-            return detail::Unserved(gates::libvlc_media_list_player_previous);
-        if (Refused()) return detail::Refused("libvlc_media_list_player_previous");
-        ClearEngineMessage();
-        if (EntryPoints.libvlc_media_list_player_previous(native()) != 0)
-            return detail::Failed("libvlc_media_list_player_previous");
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_list_player_previous,
+                             [&]() -> Result<void> {
+                                 if (Refused())
+                                     return detail::Refused("libvlc_media_list_player_previous");
+                                 ClearEngineMessage();
+                                 if (EntryPoints.libvlc_media_list_player_previous(native()) != 0)
+                                     return detail::Failed("libvlc_media_list_player_previous");
+                                 return {};
+                             });
     }
     /// Whether it plays.
     bool isPlaying() const {
@@ -192,22 +200,20 @@ public:
     /// subscribe to mediaPlayer().
     template <class F>
     Result<Subscription> on(ListPlayerEvent kind, F&& callable) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_event_manager");
-
-        if (!detail::Serves(gates::libvlc_media_list_player_event_manager))
-            return detail::Unserved(gates::libvlc_media_list_player_event_manager);
-        return detail::Subscribe(
-            handle_.life(), EntryPoints.libvlc_media_list_player_event_manager(native()),
-            mediaPlayer().instance().native(), static_cast<int>(kind), std::forward<F>(callable));
+        return detail::Gated(
+            native(), gates::libvlc_media_list_player_event_manager, [&]() -> Result<Subscription> {
+                return detail::Subscribe(
+                    handle_.life(), EntryPoints.libvlc_media_list_player_event_manager(native()),
+                    mediaPlayer().instance().native(), static_cast<int>(kind),
+                    std::forward<F>(callable));
+            });
     }
 
 private:
     MediaListPlayer(libvlc_media_list_player_t* player,
                     std::shared_ptr<detail::ListPlayerLife> life) noexcept
         : handle_(player, std::move(life)) {}
-    CORVANE_EXPORT static Result<MediaListPlayer> Create(const Instance& instance,
-                                                         const MediaPlayer& player);
-    CORVANE_EXPORT Result<void> SetMediaList(const MediaList& list) const;
+    friend struct detail::MediaListPlayerCompiled;
     /// Inside a callable of its player's sinks.
     bool Refused() const noexcept { return InsideCallbackOf(mediaPlayer().native()); }
 

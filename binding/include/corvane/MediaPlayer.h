@@ -7,12 +7,14 @@
 
 #include <corvane/EntryPointGate.h>
 #include <corvane/EntryPointTable.h>
+#include <corvane/Equalizer.h>
 #include <corvane/Events.h>
 #include <corvane/Export.h>
 #include <corvane/Handle.h>
 #include <corvane/Instance.h>
 #include <corvane/Media.h>
 #include <corvane/NewerEntryPointTable.h>
+#include <corvane/Renderer.h>
 #include <corvane/Result.h>
 #include <corvane/Values.h>
 #include <corvane/libvlc_types.h>
@@ -32,6 +34,30 @@ namespace detail {
 struct PlayerLife;
 }  // namespace detail
 
+class MediaPlayer;
+
+namespace detail {
+/// MediaPlayer's calls compiled into the library. MediaPlayer wraps each
+/// inline, so that the caller's CORVANE_THROW_ERRORS applies.
+struct MediaPlayerCompiled {
+    CORVANE_EXPORT static Result<MediaPlayer> Create(const Instance& instance,
+                                                     libvlc_media_t* media);
+    CORVANE_EXPORT static Result<void> Snapshot(const MediaPlayer& player, const std::string& path,
+                                                unsigned width, unsigned height);
+    CORVANE_EXPORT static Result<std::vector<AudioDevice>> AudioDevices(const MediaPlayer& player);
+    CORVANE_EXPORT static Result<std::vector<TitleDescription>> TitleDescriptions(
+        const MediaPlayer& player);
+    CORVANE_EXPORT static Result<std::vector<ChapterDescription>> ChapterDescriptions(
+        const MediaPlayer& player, int title);
+    /// Null `equalizer`: none.
+    CORVANE_EXPORT static Result<void> SetEqualizer(const MediaPlayer& player,
+                                                    libvlc_equalizer_t* equalizer);
+    /// Null `renderer`: the player's own outputs.
+    CORVANE_EXPORT static Result<void> SetRenderer(const MediaPlayer& player,
+                                                   const Renderer* renderer);
+};
+}  // namespace detail
+
 /// A media player. Copies share one player; the last one to go releases it.
 /// Its subscriptions and its media keep what they need alive, so the order of
 /// destruction never matters.
@@ -42,15 +68,23 @@ struct PlayerLife;
 /// threads, stop() and setMedia(), answer ErrorCode::InsideCallback, and
 /// dropping its last handle there leaves the release to the instance's
 /// dispatcher.
+///
+/// A call returns Result when it can fail: the engine reports a failure, the
+/// typed layer may refuse it (InsideCallback), or its entry point is gated
+/// (libVLC 1.1.0 or newer: a 1.0.x player may be adopted). A call on an entry
+/// point every engine has that returns nothing in the engine (pause(),
+/// setTime(), setPosition(), setMuted() …) returns nothing here, and does
+/// nothing on an empty handle.
 class MediaPlayer {
 public:
     /// A player without media.
     static Result<MediaPlayer> create(const Instance& instance) {
-        return detail::Checked(Create(instance, nullptr));
+        return detail::Checked(detail::MediaPlayerCompiled::Create(instance, nullptr));
     }
     /// A player of `media`.
     static Result<MediaPlayer> create(const Media& media) {
-        return detail::Checked(Create(media.instance(), media.native()));
+        return detail::Checked(
+            detail::MediaPlayerCompiled::Create(media.instance(), media.native()));
     }
 
     /// Takes over one reference to `player` (not null), made from `instance`:
@@ -94,12 +128,10 @@ public:
     }
     /// Pauses (true) or resumes (false) (libVLC 1.1.1).
     Result<void> setPause(bool paused) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_player_set_pause");
-
-        if (!detail::Serves(gates::libvlc_media_player_set_pause))
-            return detail::Unserved(gates::libvlc_media_player_set_pause);
-        EntryPoints.libvlc_media_player_set_pause(native(), paused ? 1 : 0);
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_player_set_pause, [&]() -> Result<void> {
+            EntryPoints.libvlc_media_player_set_pause(native(), paused ? 1 : 0);
+            return {};
+        });
     }
     /// Stops and returns once the engine has stopped. InsideCallback inside
     /// this player's sinks' callables, where it would wait for itself.
@@ -229,29 +261,38 @@ public:
 
     /// The devices of the current audio output module (libVLC 2.2.0).
     Result<std::vector<AudioDevice>> audioDevices() const {
-        return detail::Checked(AudioDevices());
+        return detail::Checked(detail::MediaPlayerCompiled::AudioDevices(*this));
     }
     /// The id of the audio device in use; empty for the default (libVLC 3.0.0).
     CORVANE_EXPORT Result<std::string> audioDevice() const;
     /// The player's role, for the system's audio policy (libVLC 3.0.0).
     Result<Role> role() const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_player_get_role");
-
-        if (!detail::Serves(gates::libvlc_media_player_get_role))
-            return detail::Unserved(gates::libvlc_media_player_get_role);
-        return static_cast<Role>(NewerEntryPoints.libvlc_media_player_get_role(native()));
+        return detail::Gated(native(), gates::libvlc_media_player_get_role, [&]() -> Result<Role> {
+            return static_cast<Role>(NewerEntryPoints.libvlc_media_player_get_role(native()));
+        });
     }
     /// Sets the player's role (libVLC 3.0.0).
     Result<void> setRole(Role role) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_media_player_set_role");
-
-        if (!detail::Serves(gates::libvlc_media_player_set_role))
-            return detail::Unserved(gates::libvlc_media_player_set_role);
-        ClearEngineMessage();
-        if (NewerEntryPoints.libvlc_media_player_set_role(native(), static_cast<unsigned>(role)) !=
-            0)
-            return detail::Failed("libvlc_media_player_set_role");
-        return {};
+        return detail::Gated(native(), gates::libvlc_media_player_set_role, [&]() -> Result<void> {
+            ClearEngineMessage();
+            if (NewerEntryPoints.libvlc_media_player_set_role(native(),
+                                                              static_cast<unsigned>(role)) != 0)
+                return detail::Failed("libvlc_media_player_set_role");
+            return {};
+        });
+    }
+    /// Applies the settings of `equalizer` now and to its later media
+    /// (libVLC 2.2.0). The player keeps a copy of the values: `equalizer` may
+    /// change or go at once without touching it; call again to apply a change.
+    Result<void> setEqualizer(const Equalizer& equalizer) const {
+        if (equalizer.native() == nullptr)
+            return detail::Emptied("libvlc_media_player_set_equalizer");
+        return detail::Checked(
+            detail::MediaPlayerCompiled::SetEqualizer(*this, equalizer.native()));
+    }
+    /// Switches its equalizer off (libVLC 2.2.0).
+    Result<void> clearEqualizer() const {
+        return detail::Checked(detail::MediaPlayerCompiled::SetEqualizer(*this, nullptr));
     }
 
     // --- tracks -------------------------------------------------------------------
@@ -313,12 +354,12 @@ public:
     CORVANE_EXPORT std::vector<TrackDescription> chapters(int title) const;
     /// The titles with their durations and flags (libVLC 3.0.0).
     Result<std::vector<TitleDescription>> titleDescriptions() const {
-        return detail::Checked(TitleDescriptions());
+        return detail::Checked(detail::MediaPlayerCompiled::TitleDescriptions(*this));
     }
     /// The chapters of title `title` (-1: the title playing) with where they
     /// start and their durations (libVLC 3.0.0).
     Result<std::vector<ChapterDescription>> chapterDescriptions(int title) const {
-        return detail::Checked(ChapterDescriptions(title));
+        return detail::Checked(detail::MediaPlayerCompiled::ChapterDescriptions(*this, title));
     }
     /// The title playing; -1 for none.
     int title() const {
@@ -364,7 +405,10 @@ public:
     template <class Path>
     requires detail::PathLike<Path> Result<void> snapshot(const Path& path, unsigned width = 0,
                                                           unsigned height = 0)
-    const { return detail::Checked(Snapshot(detail::Utf8Path(path), width, height)); }
+    const {
+        return detail::Checked(
+            detail::MediaPlayerCompiled::Snapshot(*this, detail::Utf8Path(path), width, height));
+    }
     /// The aspect ratio forced on the video ("16:9"); empty when none is.
     CORVANE_EXPORT std::string aspectRatio() const;
     /// Forces the aspect ratio ("16:9"); empty for the video's own.
@@ -396,33 +440,41 @@ public:
     /// Deinterlaces with the filter `mode` ("blend", "yadif" …); empty to stop
     /// (libVLC 1.1.0).
     Result<void> setDeinterlace(std::string_view mode) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_video_set_deinterlace");
-
-        if (!detail::Serves(gates::libvlc_video_set_deinterlace))
-            return detail::Unserved(gates::libvlc_video_set_deinterlace);
-        const std::string text(mode);
-        EntryPoints.libvlc_video_set_deinterlace(native(), text.empty() ? nullptr : text.c_str());
-        return {};
+        return detail::Gated(native(), gates::libvlc_video_set_deinterlace, [&]() -> Result<void> {
+            const std::string text(mode);
+            EntryPoints.libvlc_video_set_deinterlace(native(),
+                                                     text.empty() ? nullptr : text.c_str());
+            return {};
+        });
     }
     /// Whether the video window handles key presses (true, the engine's
     /// default) or leaves them to the application (libVLC 1.1.0).
     Result<void> setKeyInput(bool on) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_video_set_key_input");
-
-        if (!detail::Serves(gates::libvlc_video_set_key_input))
-            return detail::Unserved(gates::libvlc_video_set_key_input);
-        EntryPoints.libvlc_video_set_key_input(native(), on ? 1 : 0);
-        return {};
+        return detail::Gated(native(), gates::libvlc_video_set_key_input, [&]() -> Result<void> {
+            EntryPoints.libvlc_video_set_key_input(native(), on ? 1 : 0);
+            return {};
+        });
     }
     /// Whether the video window handles the mouse (true, the engine's
     /// default) or leaves it to the application (libVLC 1.1.0).
     Result<void> setMouseInput(bool on) const {
-        if (native() == nullptr) return detail::Emptied("libvlc_video_set_mouse_input");
+        return detail::Gated(native(), gates::libvlc_video_set_mouse_input, [&]() -> Result<void> {
+            EntryPoints.libvlc_video_set_mouse_input(native(), on ? 1 : 0);
+            return {};
+        });
+    }
 
-        if (!detail::Serves(gates::libvlc_video_set_mouse_input))
-            return detail::Unserved(gates::libvlc_video_set_mouse_input);
-        EntryPoints.libvlc_video_set_mouse_input(native(), on ? 1 : 0);
-        return {};
+    // --- renderer -----------------------------------------------------------------
+
+    /// Sends what it plays to `renderer`, from its next play() on (libVLC
+    /// 3.0.0); it keeps a hold of `renderer` until another is set or
+    /// clearRenderer().
+    Result<void> setRenderer(const Renderer& renderer) const {
+        return detail::Checked(detail::MediaPlayerCompiled::SetRenderer(*this, &renderer));
+    }
+    /// Plays on its own outputs again (libVLC 3.0.0).
+    Result<void> clearRenderer() const {
+        return detail::Checked(detail::MediaPlayerCompiled::SetRenderer(*this, nullptr));
     }
 
     // --- events -------------------------------------------------------------------
@@ -444,13 +496,7 @@ public:
 private:
     MediaPlayer(libvlc_media_player_t* player, std::shared_ptr<detail::PlayerLife> life) noexcept
         : handle_(player, std::move(life)) {}
-    CORVANE_EXPORT static Result<MediaPlayer> Create(const Instance& instance,
-                                                     libvlc_media_t* media);
-    CORVANE_EXPORT Result<void> Snapshot(const std::string& path, unsigned width,
-                                         unsigned height) const;
-    CORVANE_EXPORT Result<std::vector<AudioDevice>> AudioDevices() const;
-    CORVANE_EXPORT Result<std::vector<TitleDescription>> TitleDescriptions() const;
-    CORVANE_EXPORT Result<std::vector<ChapterDescription>> ChapterDescriptions(int title) const;
+    friend struct detail::MediaPlayerCompiled;
     /// A new media: the status starts again.
     CORVANE_EXPORT void MediaSet() const noexcept;
 

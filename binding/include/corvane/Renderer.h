@@ -12,7 +12,6 @@
 #include <corvane/Handle.h>
 #include <corvane/Instance.h>
 #include <corvane/MediaDiscoverer.h>
-#include <corvane/MediaPlayer.h>
 #include <corvane/NewerEntryPointTable.h>
 #include <corvane/Result.h>
 #include <corvane/libvlc_types.h>
@@ -40,7 +39,7 @@ static_assert(static_cast<int>(RendererEvent::ItemDeleted) == libvlc_RendererDis
 /// One renderer. Copies share it: each holds the engine's item
 /// (libvlc_renderer_item_hold) until it goes, so a renderer is kept for as
 /// long as the program keeps one, after its discoverer is gone too. A
-/// player it is set on holds it as well (setOn()).
+/// player it is set on holds it as well (MediaPlayer::setRenderer()).
 class Renderer {
 public:
     /// Holds `item` (not null): a reference of its own.
@@ -70,16 +69,6 @@ public:
         return (NewerEntryPoints.libvlc_renderer_item_flags(native()) & RendererCanVideo) != 0;
     }
 
-    /// Sends what `player` plays to this renderer, from its next play() on;
-    /// the player keeps a hold of it until another is set or clearOn().
-    Result<void> setOn(const MediaPlayer& player) const {
-        return detail::Checked(Set(player, this));
-    }
-    /// Plays `player` on its own outputs again (libVLC 3.0.0).
-    static Result<void> clearOn(const MediaPlayer& player) {
-        return detail::Checked(Set(player, nullptr));
-    }
-
 private:
     struct Traits {
         using Native = libvlc_renderer_item_t;
@@ -91,10 +80,23 @@ private:
         }
     };
     explicit Renderer(libvlc_renderer_item_t* item) noexcept : item_(item) {}
-    CORVANE_EXPORT static Result<void> Set(const MediaPlayer& player, const Renderer* renderer);
 
     detail::Counted<Traits> item_;
 };
+
+class RendererDiscoverer;
+
+namespace detail {
+/// RendererDiscoverer's calls compiled into the library. RendererDiscoverer
+/// wraps each inline, so that the caller's CORVANE_THROW_ERRORS applies.
+struct RendererDiscovererCompiled {
+    CORVANE_EXPORT static Result<std::vector<DiscovererService>> Services(const Instance& instance);
+    CORVANE_EXPORT static Result<RendererDiscoverer> Create(const Instance& instance,
+                                                            std::string_view name);
+    CORVANE_EXPORT static Result<void> Start(const RendererDiscoverer& discoverer);
+    CORVANE_EXPORT static Result<void> Stop(const RendererDiscoverer& discoverer);
+};
+}  // namespace detail
 
 /// A renderer discovery service, stopped until start(). Move-only: the
 /// engine does not count references to it. It keeps its Instance alive.
@@ -106,12 +108,12 @@ class RendererDiscoverer {
 public:
     /// The renderer discovery services the engine offers (libVLC 3.0.0).
     static Result<std::vector<DiscovererService>> services(const Instance& instance) {
-        return detail::Checked(Services(instance));
+        return detail::Checked(detail::RendererDiscovererCompiled::Services(instance));
     }
     /// The service `name` (services()); EngineFailed for a name the engine
     /// does not offer (libVLC 3.0.0).
     static Result<RendererDiscoverer> create(const Instance& instance, std::string_view name) {
-        return detail::Checked(Create(instance, name));
+        return detail::Checked(detail::RendererDiscovererCompiled::Create(instance, name));
     }
 
     /// Empty: every call answers EmptyHandle (or its neutral value).
@@ -132,9 +134,13 @@ public:
     CORVANE_EXPORT libvlc_renderer_discoverer_t* native() const noexcept;
 
     /// Starts looking; EngineFailed when the service cannot start.
-    Result<void> start() const { return detail::Checked(Start()); }
+    Result<void> start() const {
+        return detail::Checked(detail::RendererDiscovererCompiled::Start(*this));
+    }
     /// Stops looking.
-    Result<void> stop() const { return detail::Checked(Stop()); }
+    Result<void> stop() const {
+        return detail::Checked(detail::RendererDiscovererCompiled::Stop(*this));
+    }
 
     /// Calls `callable` with each Renderer that comes (ItemAdded) or goes
     /// (ItemDeleted); `callable` takes a `const Renderer&`.
@@ -157,11 +163,7 @@ public:
 
 private:
     explicit RendererDiscoverer(std::shared_ptr<State> state) noexcept : state_(std::move(state)) {}
-    CORVANE_EXPORT static Result<std::vector<DiscovererService>> Services(const Instance& instance);
-    CORVANE_EXPORT static Result<RendererDiscoverer> Create(const Instance& instance,
-                                                            std::string_view name);
-    CORVANE_EXPORT Result<void> Start() const;
-    CORVANE_EXPORT Result<void> Stop() const;
+    friend struct detail::RendererDiscovererCompiled;
     CORVANE_EXPORT std::shared_ptr<void> Life() const;
     CORVANE_EXPORT libvlc_instance_t* EngineInstance() const noexcept;
     struct Ending {

@@ -74,6 +74,20 @@ struct VideoFrame {
     std::span<const std::span<const std::byte>> planes;  ///< each plane's bytes, pitch × lines
 };
 
+class VideoSink;
+
+namespace detail {
+/// VideoSink's calls compiled into the library. VideoSink wraps each inline,
+/// so that the caller's CORVANE_THROW_ERRORS applies.
+struct VideoSinkCompiled {
+    CORVANE_EXPORT static Result<VideoSink> Install(const MediaPlayer& player,
+                                                    VideoCallbacks callbacks);
+    CORVANE_EXPORT static Result<VideoSink> Frames(const MediaPlayer& player,
+                                                   std::string_view chroma,
+                                                   std::function<void(const VideoFrame&)> callable);
+};
+}  // namespace detail
+
 /// The video of one MediaPlayer, taken into the program's memory while the
 /// sink lives instead of a window. Move-only.
 ///
@@ -87,7 +101,7 @@ public:
     /// Sends the video of `player` to `callbacks`, from the next time the
     /// video starts (libVLC 2.0.0).
     static Result<VideoSink> install(const MediaPlayer& player, VideoCallbacks callbacks) {
-        return detail::Checked(Install(player, std::move(callbacks)));
+        return detail::Checked(detail::VideoSinkCompiled::Install(player, std::move(callbacks)));
     }
     /// Delivers each frame of `player`'s video to `callable`, which takes a
     /// `const VideoFrame&` and runs on the video output thread, in `chroma`
@@ -95,7 +109,8 @@ public:
     /// size (libVLC 2.0.0). The sink holds the buffers.
     static Result<VideoSink> frames(const MediaPlayer& player, std::string_view chroma,
                                     std::function<void(const VideoFrame&)> callable) {
-        return detail::Checked(Frames(player, chroma, std::move(callable)));
+        return detail::Checked(
+            detail::VideoSinkCompiled::Frames(player, chroma, std::move(callable)));
     }
 
     /// No sink.
@@ -113,11 +128,7 @@ public:
 
 private:
     explicit VideoSink(std::shared_ptr<State> state) noexcept : state_(std::move(state)) {}
-    CORVANE_EXPORT static Result<VideoSink> Install(const MediaPlayer& player,
-                                                    VideoCallbacks callbacks);
-    CORVANE_EXPORT static Result<VideoSink> Frames(const MediaPlayer& player,
-                                                   std::string_view chroma,
-                                                   std::function<void(const VideoFrame&)> callable);
+    friend struct detail::VideoSinkCompiled;
     struct Ending {
         using State = VideoSink::State;
         CORVANE_EXPORT static void End(std::shared_ptr<State>& state) noexcept;

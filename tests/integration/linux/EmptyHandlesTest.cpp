@@ -177,8 +177,11 @@ TEST_F(EmptyHandles, MediaPlayer) {
           }},
          {"AudioSink::install",
           [](const MediaPlayer& p) { return Empty(AudioSink::install(p, {})); }},
-         {"Equalizer::clearOn", [](const MediaPlayer& p) { return Empty(Equalizer::clearOn(p)); }},
-         {"Renderer::clearOn", [](const MediaPlayer& p) { return Empty(Renderer::clearOn(p)); }}});
+         {"setEqualizer",
+          [](const MediaPlayer& p) { return Empty(p.setEqualizer(Equalizer::create().value())); }},
+         {"clearEqualizer", [](const MediaPlayer& p) { return Empty(p.clearEqualizer()); }},
+         {"setRenderer", [](const MediaPlayer& p) { return Empty(p.setRenderer(Renderer())); }},
+         {"clearRenderer", [](const MediaPlayer& p) { return Empty(p.clearRenderer()); }}});
 }
 
 TEST_F(EmptyHandles, ListsAndTheirPlayer) {
@@ -186,7 +189,7 @@ TEST_F(EmptyHandles, ListsAndTheirPlayer) {
     ExpectEmptyBothWays<MediaList>(
         [&] { return MediaList::create(*instance).value(); },
         {{"lock", [](const MediaList& l) { return Empty(l.lock()); }},
-         {"setMedia", [&](const MediaList& l) { return Empty(l.setMedia(media)); }},
+         {"setMedia", [&](const MediaList& l) { return l.setMedia(media), true; }},
          {"media", [](const MediaList& l) { return Empty(l.media()); }},
          {"isReadOnly", [](const MediaList& l) { return !l.isReadOnly(); }},
          {"on", [](const MediaList& l) { return Empty(l.on(MediaListEvent::ItemAdded, [] {})); }}});
@@ -231,7 +234,8 @@ TEST_F(EmptyHandles, EqualizerDiscoverersAndRenderers) {
          {"setPreamp", [](const Equalizer& e) { return Empty(e.setPreamp(1)); }},
          {"amplification", [](const Equalizer& e) { return std::isnan(e.amplification(0)); }},
          {"setAmplification", [](const Equalizer& e) { return Empty(e.setAmplification(0, 1)); }},
-         {"setOn", [&](const Equalizer& e) { return Empty(e.setOn(player)); }}});
+         {"MediaPlayer::setEqualizer",
+          [&](const Equalizer& e) { return Empty(player.setEqualizer(e)); }}});
     ExpectEmptyBothWays<MediaDiscoverer>(
         [&] {
             const auto services = MediaDiscoverer::services(*instance, DiscovererCategory::Lan);
@@ -255,7 +259,7 @@ TEST_F(EmptyHandles, EqualizerDiscoverersAndRenderers) {
     const Renderer none;
     EXPECT_TRUE(none.name().empty() && none.type().empty() && none.iconUri().empty());
     EXPECT_FALSE(none.canAudio() || none.canVideo());
-    EXPECT_TRUE(Empty(none.setOn(player)));
+    EXPECT_TRUE(Empty(player.setRenderer(none)));
 }
 
 // The move-only resources: empty ones end without reaching the engine, and

@@ -71,10 +71,10 @@ TEST_F(Handles, EqualizerMayGoOnceSet) {
         EXPECT_EQ(equalizer.preamp(), 6.0f);
         EXPECT_EQ(equalizer.amplification(9), -12.0f);
         EXPECT_FALSE(equalizer.setAmplification(10, 1.0f));
-        ASSERT_TRUE(equalizer.setOn(player));
+        ASSERT_TRUE(player.setEqualizer(equalizer));
     }
     ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
-    EXPECT_TRUE(Equalizer::clearOn(player));
+    EXPECT_TRUE(player.clearEqualizer());
 }
 
 // The locking rule is in the types: the items only through the guard, the
@@ -135,7 +135,7 @@ TEST_F(Handles, ListChangesItsItemsUnderTheLock) {
     EXPECT_EQ(added, (std::vector<int>{0, 0}));
     EXPECT_FALSE(list.isReadOnly());
     EXPECT_FALSE(*list.media());
-    ASSERT_TRUE(list.setMedia(two));
+    list.setMedia(two);
     EXPECT_EQ(list.media().value()->location(), two.location());
 }
 
@@ -460,7 +460,7 @@ TEST_F(Handles, RendererDiscoveryStartsAndStopsCleanly) {
     }
     EXPECT_EQ(found.load(), 0);
     const MediaPlayer player = MediaPlayer::create(*instance).value();
-    EXPECT_TRUE(Renderer::clearOn(player));
+    EXPECT_TRUE(player.clearRenderer());
 }
 
 // The engine's errors and questions reach the handler, typed; a question

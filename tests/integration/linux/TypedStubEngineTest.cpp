@@ -127,7 +127,7 @@ const TypedCase Cases[] = {
      [](const Instance&) { return Outcome(Equalizer::fromPreset(1)); },
      "libvlc_audio_equalizer_new_from_preset", "2.2.0"},
     {"EqualizerClear_V2_1_0", "v2.1.0",
-     [](const Instance& i) { return Equalizer::clearOn(StubPlayer(i)); },
+     [](const Instance& i) { return StubPlayer(i).clearEqualizer(); },
      "libvlc_media_player_set_equalizer", "2.2.0"},
     // An engine of the right version without libvlc_audio_equalizer_new:
     // what does not call it is served.
@@ -161,7 +161,7 @@ const TypedCase Cases[] = {
      [](const Instance& i) { return Outcome(RendererDiscoverer::services(i)); },
      "libvlc_renderer_discoverer_list_get", "3.0.0"},
     {"RendererClear_V2_1_0", "v2.1.0",
-     [](const Instance& i) { return Renderer::clearOn(StubPlayer(i)); },
+     [](const Instance& i) { return StubPlayer(i).clearRenderer(); },
      "libvlc_media_player_set_renderer", "3.0.0"},
     {"DialogHandler_V2_2_0", "v2.2.0",
      [](const Instance& i) { return Outcome(DialogHandler::install(i, {})); },
