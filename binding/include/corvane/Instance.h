@@ -54,7 +54,9 @@ public:
         return detail::Checked(detail::InstanceCompiled::Create(options));
     }
     /// Takes over one reference to `instance`, which must not be null.
-    static Instance adopt(libvlc_instance_t* instance) noexcept { return Instance(instance); }
+    [[nodiscard]] static Instance adopt(libvlc_instance_t* instance) noexcept {
+        return Instance(instance);
+    }
 
     /// Empty: every call answers EmptyHandle (or its neutral value).
     Instance() noexcept = default;

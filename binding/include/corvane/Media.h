@@ -93,7 +93,7 @@ public:
         return detail::Checked(detail::MediaCompiled::FromCallbacks(instance, std::move(input)));
     }
     /// Takes over one reference to `media` (not null), made by `instance`.
-    static Media adopt(libvlc_media_t* media, Instance instance) noexcept {
+    [[nodiscard]] static Media adopt(libvlc_media_t* media, Instance instance) noexcept {
         return Media(media, std::move(instance));
     }
 

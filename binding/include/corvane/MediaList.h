@@ -72,7 +72,7 @@ public:
         return detail::Checked(detail::MediaListCompiled::Create(instance));
     }
     /// Takes over one reference to `list` (not null), made from `instance`.
-    static MediaList adopt(libvlc_media_list_t* list, Instance instance) noexcept {
+    [[nodiscard]] static MediaList adopt(libvlc_media_list_t* list, Instance instance) noexcept {
         return MediaList(list, std::move(instance));
     }
 

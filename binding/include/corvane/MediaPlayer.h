@@ -89,7 +89,8 @@ public:
 
     /// Takes over one reference to `player` (not null), made from `instance`:
     /// a player made through the table joins the typed layer.
-    CORVANE_EXPORT static MediaPlayer adopt(libvlc_media_player_t* player, Instance instance);
+    [[nodiscard]] CORVANE_EXPORT static MediaPlayer adopt(libvlc_media_player_t* player,
+                                                          Instance instance);
 
     /// Empty: every call answers EmptyHandle (or its neutral value).
     MediaPlayer() noexcept = default;

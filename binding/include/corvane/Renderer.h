@@ -43,7 +43,7 @@ static_assert(static_cast<int>(RendererEvent::ItemDeleted) == libvlc_RendererDis
 class Renderer {
 public:
     /// Holds `item` (not null): a reference of its own.
-    CORVANE_EXPORT static Renderer hold(libvlc_renderer_item_t* item) noexcept;
+    [[nodiscard]] CORVANE_EXPORT static Renderer hold(libvlc_renderer_item_t* item) noexcept;
 
     /// Empty: every call answers EmptyHandle (or its neutral value).
     Renderer() noexcept = default;
