@@ -18,6 +18,7 @@ struct AudioSink::State {
     const MediaPlayer player;
     const AudioCallbacks callbacks;
     std::size_t frameBytes = 0;  // of the format taken: set and read on the audio thread
+    std::shared_ptr<detail::SinkGate> gate;  // set when installed
 };
 
 namespace {
@@ -36,6 +37,7 @@ AudioSink::State* Of(void* data) { return static_cast<AudioSink::State*>(data); 
 int Setup(void** data, char* format, unsigned* rate, unsigned* channels) {
     AudioSink::State* state = Of(*data);
     if (state == nullptr || !state->callbacks.format || !state->callbacks.play) return -1;
+    state->gate->RunDeferred();
     const detail::EngineCallback inside(state->player.native());
     return detail::Guarded(CallbackKind::AudioSink, -1, [&] {
         AudioFormat proposed{std::string(format, strnlen(format, 4)), *rate, *channels};
@@ -51,18 +53,25 @@ int Setup(void** data, char* format, unsigned* rate, unsigned* channels) {
 }
 
 // Runs `call` on the sink of `data`, if it still has one, as one of the
-// player's callbacks.
+// player's callbacks; not while a call waits for the player's threads (the
+// gate closed).
 template <class Call>
 void OnSink(void* data, Call call) noexcept {
     const AudioSink::State* state = Of(data);
     if (state == nullptr) return;
+    const detail::SinkGate::Pass pass(*state->gate);
+    if (!pass) return;
     const detail::EngineCallback inside(state->player.native());
     detail::Guarded(CallbackKind::AudioSink, [&] { call(*state); });
 }
 
 void Cleanup(void* data) {
-    OnSink(data, [](const AudioSink::State& state) {
-        if (state.callbacks.cleanup) state.callbacks.cleanup();
+    // What it frees must be freed: once the gate opens, when it is closed.
+    const AudioSink::State* state = Of(data);
+    if (state == nullptr || !state->callbacks.cleanup) return;
+    state->gate->RunOrDefer([state] {
+        const detail::EngineCallback inside(state->player.native());
+        detail::Guarded(CallbackKind::AudioSink, [&] { state->callbacks.cleanup(); });
     });
 }
 

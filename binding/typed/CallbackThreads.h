@@ -5,6 +5,7 @@
 
 #include "Dispatcher.h"
 #include "Lasting.h"
+#include "SinkGate.h"
 
 #include <corvane/CallbackExceptions.h>
 #include <corvane/Events.h>
@@ -92,7 +93,7 @@ void EndOutsideCallbacks(std::shared_ptr<State>& state, bool inside, libvlc_inst
     Dispatcher::Of(instance)->Post([state = std::move(state), end] { end(state); });
 }
 
-// The sinks of one kind (State: its `player`), which `Attach` points a player
+// The sinks of one kind (State: its `player` and `gate`), which `Attach` points a player
 // at (null: none). Which sink each player's output goes to now is kept, so
 // that the end of an older sink leaves a newer one alone; made on first use
 // and never destroyed, since sinks may end after main.
@@ -101,6 +102,7 @@ class Sinks {
 public:
     // Points the player of `state` at it, as its sink from now on.
     static void Install(State& state) {
+        state.gate = SinkGate::Of(state.player.native());
         Current& current = LastingInstance<Current>();
         const std::lock_guard<std::mutex> guard(current.lock);
         Attach(state.player.native(), &state);
@@ -124,7 +126,10 @@ private:
     };
     static void Detach(const std::shared_ptr<State>& state) {
         libvlc_media_player_t* player = state->player.native();
-        EntryPoints.libvlc_media_player_stop(player);
+        {
+            const QuietCallbacks quiet(player);
+            EntryPoints.libvlc_media_player_stop(player);
+        }
         Current& current = LastingInstance<Current>();
         const std::lock_guard<std::mutex> guard(current.lock);
         const auto entry = current.sinks.find(player);

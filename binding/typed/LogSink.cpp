@@ -3,6 +3,7 @@
 // inside the log, where the engine's log lock is held.
 #include "CallbackThreads.h"
 #include "Lasting.h"
+#include "SinkGate.h"
 
 #include <corvane/EntryPointGate.h>
 #include <corvane/EntryPointTable.h>
@@ -10,15 +11,18 @@
 #include <corvane/LogSink.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace corvane {
 
-struct LogSink::State {
+struct LogSink::State : std::enable_shared_from_this<LogSink::State> {
     State(Instance owner, std::unique_ptr<detail::LogHandler> callable) noexcept
         : instance(std::move(owner)), handler(std::move(callable)) {}
     const Instance instance;
@@ -38,6 +42,38 @@ struct Installed {
     std::mutex lock;
     std::map<libvlc_instance_t*, LogSink::State*> sinks;
 };
+
+void Hand(LogSink::State& state, const LogMessage& message) {
+    const std::lock_guard<std::mutex> guard(state.delivering);
+    // Removed while this message waited for the one before.
+    if (state.cancelled.load(std::memory_order_acquire)) return;
+    const detail::KindMark insideThisLog(insideLog);
+    const detail::EngineCallback inside(&AnyPlayerSender);
+    state.handler->Deliver(message);
+}
+
+// The messages logged while calls wait for a player's threads: the engine
+// keeps that player locked until its threads have ended, and a callable
+// reading the player would wait for it. Delivered once no call waits.
+struct Backlog {
+    std::mutex lock;
+    std::deque<std::pair<std::shared_ptr<LogSink::State>, LogMessage>> messages;
+    int handing = 0;  // messages being handed to a callable now
+    std::condition_variable idle;
+};
+
+// Hands `message` to `state`'s callable, counted while it runs (and when it
+// throws).
+void HandCounted(Backlog& backlog, LogSink::State& state, const LogMessage& message) {
+    struct Handed {
+        Backlog& backlog;
+        ~Handed() {
+            const std::lock_guard<std::mutex> guard(backlog.lock);
+            if (--backlog.handing == 0) backlog.idle.notify_all();
+        }
+    } handed{backlog};
+    Hand(state, message);
+}
 
 std::string Formatted(const char* format, std::va_list args) {
     std::va_list measuring;
@@ -65,12 +101,17 @@ void Deliver(LogSink::State* state, int level, const libvlc_log_t* context, cons
     if (module != nullptr) message.module = module;
     if (file != nullptr) message.file = file;
     if (objectType != nullptr) message.objectType = objectType;
-    const std::lock_guard<std::mutex> guard(state->delivering);
-    // Removed while this message waited for the one before.
-    if (state->cancelled.load(std::memory_order_acquire)) return;
-    const detail::KindMark insideThisLog(insideLog);
-    const detail::EngineCallback inside(&AnyPlayerSender);
-    state->handler->Deliver(message);
+    // After the ones held back, too.
+    Backlog& backlog = detail::LastingInstance<Backlog>();
+    {
+        const std::lock_guard<std::mutex> guard(backlog.lock);
+        if (detail::PlayerWaits() > 0 || !backlog.messages.empty()) {
+            backlog.messages.emplace_back(state->shared_from_this(), std::move(message));
+            return;
+        }
+        ++backlog.handing;
+    }
+    HandCounted(backlog, *state, message);
 }
 
 void Trampoline(void* data, int level, const libvlc_log_t* context, const char* format,
@@ -81,18 +122,44 @@ void Trampoline(void* data, int level, const libvlc_log_t* context, const char* 
 }
 
 // Stops the instance's log if it still goes to `state`; the engine's unset
-// waits for the messages being delivered.
+// waits for the messages it is delivering, the lock for one held back.
 void Uninstall(const std::shared_ptr<LogSink::State>& state) {
     state->cancelled.store(true, std::memory_order_release);
-    Installed& current = detail::LastingInstance<Installed>();
-    const std::lock_guard<std::mutex> guard(current.lock);
-    const auto entry = current.sinks.find(state->instance.native());
-    if (entry == current.sinks.end() || entry->second != state.get()) return;
-    EntryPoints.libvlc_log_unset(state->instance.native());
-    current.sinks.erase(entry);
+    {
+        Installed& current = detail::LastingInstance<Installed>();
+        const std::lock_guard<std::mutex> guard(current.lock);
+        const auto entry = current.sinks.find(state->instance.native());
+        if (entry != current.sinks.end() && entry->second == state.get()) {
+            EntryPoints.libvlc_log_unset(state->instance.native());
+            current.sinks.erase(entry);
+        }
+    }
+    const std::lock_guard<std::mutex> delivered(state->delivering);
 }
 
 }  // namespace
+
+void detail::DeliverLogBacklog() noexcept {
+    Backlog& backlog = LastingInstance<Backlog>();
+    for (;;) {
+        std::pair<std::shared_ptr<LogSink::State>, LogMessage> next;
+        {
+            const std::lock_guard<std::mutex> guard(backlog.lock);
+            // A call that waits again delivers the rest when it is done.
+            if (PlayerWaits() > 0 || backlog.messages.empty()) return;
+            next = std::move(backlog.messages.front());
+            backlog.messages.pop_front();
+            ++backlog.handing;
+        }
+        Guarded(CallbackKind::Log, [&] { HandCounted(backlog, *next.first, next.second); });
+    }
+}
+
+void detail::WaitForLogCallables() {
+    Backlog& backlog = LastingInstance<Backlog>();
+    std::unique_lock<std::mutex> guard(backlog.lock);
+    backlog.idle.wait(guard, [&] { return backlog.handing == 0; });
+}
 
 Result<LogSink> detail::LogSinkCompiled::Install(const Instance& instance,
                                                  std::unique_ptr<LogHandler> handler) {

@@ -17,7 +17,11 @@ struct ListPlayerLife {
     ListPlayerLife& operator=(const ListPlayerLife&) = delete;
     // The engine's list player goes first: it holds references of its own to
     // the player and the list, which then go with the members.
-    ~ListPlayerLife() { EntryPoints.libvlc_media_list_player_release(listPlayer); }
+    // The engine's release stops the list player's player.
+    ~ListPlayerLife() {
+        const QuietCallbacks quiet(player.native());
+        EntryPoints.libvlc_media_list_player_release(listPlayer);
+    }
 
     libvlc_media_list_player_t* const listPlayer;
     const MediaPlayer player;

@@ -8,6 +8,7 @@
 #include <corvane/VideoCallbacks.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,7 @@ struct VideoSink::State {
     VideoFormat format;
     std::mutex spareLock;
     std::vector<std::vector<std::byte>> spare;
+    std::shared_ptr<detail::SinkGate> gate;  // set when installed
 };
 
 namespace {
@@ -35,6 +37,7 @@ unsigned Format(void** opaque, char* chroma, unsigned* width, unsigned* height, 
                 unsigned* lines) {
     auto* state = static_cast<VideoSink::State*>(*opaque);
     if (state == nullptr || !state->callbacks.format || !state->callbacks.lock) return 0;
+    state->gate->RunDeferred();
     const detail::EngineCallback inside(state->player.native());
     return Guarded(CallbackKind::VideoSink, 0u, [&] {
         VideoFormat format{std::string(chroma, strnlen(chroma, 4)), *width, *height, {}, {}};
@@ -53,8 +56,10 @@ unsigned Format(void** opaque, char* chroma, unsigned* width, unsigned* height, 
 void Cleanup(void* opaque) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
     if (state == nullptr || !state->callbacks.cleanup) return;
-    const detail::EngineCallback inside(state->player.native());
-    Guarded(CallbackKind::VideoSink, [&] { state->callbacks.cleanup(); });
+    state->gate->RunOrDefer([state] {
+        const detail::EngineCallback inside(state->player.native());
+        Guarded(CallbackKind::VideoSink, [&] { state->callbacks.cleanup(); });
+    });
 }
 
 // The spare picture, made on its first use; its id is the state itself.
@@ -71,6 +76,8 @@ void* Spare(VideoSink::State& state, void** planes) {
 
 void* Lock(void* opaque, void** planes) {
     auto* state = static_cast<VideoSink::State*>(opaque);
+    const detail::SinkGate::Pass pass(*state->gate);
+    if (!pass) return Spare(*state, planes);
     const detail::EngineCallback inside(state->player.native());
     try {
         return state->callbacks.lock(std::span<void*, 3>(planes, 3));
@@ -83,14 +90,19 @@ void* Lock(void* opaque, void** planes) {
 void Unlock(void* opaque, void* picture, void* const* planes) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
     if (state == nullptr || picture == state || !state->callbacks.unlock) return;
-    const detail::EngineCallback inside(state->player.native());
-    Guarded(CallbackKind::VideoSink,
-            [&] { state->callbacks.unlock(picture, std::span<void* const, 3>(planes, 3)); });
+    const std::array<void*, 3> kept{planes[0], planes[1], planes[2]};
+    state->gate->RunOrDefer([state, picture, kept] {
+        const detail::EngineCallback inside(state->player.native());
+        Guarded(CallbackKind::VideoSink,
+                [&] { state->callbacks.unlock(picture, std::span<void* const, 3>(kept)); });
+    });
 }
 
 void Display(void* opaque, void* picture) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
     if (state == nullptr || picture == state || !state->callbacks.display) return;
+    const detail::SinkGate::Pass pass(*state->gate);
+    if (!pass) return;
     const detail::EngineCallback inside(state->player.native());
     Guarded(CallbackKind::VideoSink, [&] { state->callbacks.display(picture); });
 }

@@ -34,9 +34,9 @@ endif()
 foreach(export IN LISTS exports)
   # Functions (const members too) and data, and the typeinfo and vtables of
   # corvane's public classes; of corvane::detail only the compiled halves of
-  # the public inline calls (the *Compiled structs); no fallback routine, no
-  # platform seam.
-  if(export MATCHES "\\] _ZN7corvane6detail[0-9]+[A-Za-z]+Compiled[0-9]+[A-Za-z]+E")
+  # the public inline calls (the *Compiled structs, QuietCallbacks); no fallback
+  # routine, no platform seam.
+  if(export MATCHES "\\] _ZN7corvane6detail([0-9]+[A-Za-z]+Compiled[0-9]+[A-Za-z]+E|14QuietCallbacks[CD])")
     continue()
   endif()
   if(NOT export MATCHES "\\] _Z(T[ISV])?NK?7corvane" OR export MATCHES "detail|Fallback|Platform")

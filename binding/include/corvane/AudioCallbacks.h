@@ -6,11 +6,17 @@
 /// Threads: the engine calls every one of them on its audio output thread,
 /// one at a time, and waits for them: there the player's calls that would
 /// wait for its threads, stop() and setMedia(), answer
-/// ErrorCode::InsideCallback at once; every other call is allowed. Dropping
-/// the sink or the player's last handle there leaves the stop or the release
-/// to the instance's dispatcher (Events.h). An exception that leaves one of
-/// them goes to the hook of CallbackExceptions.h: a format that threw is
-/// refused (no audio), the others count as done.
+/// ErrorCode::InsideCallback at once; every other call is allowed. While
+/// another thread runs one of those calls (or the list player's moves, or
+/// drops the sink), the engine holds the player's lock until its threads have
+/// ended, and a reader there (time(), the tracks …) would wait for it: so
+/// then `play`, `pause`, `resume`, `flush`, `drain` and `volume` are not
+/// called, and `cleanup` runs once that call is done with the engine, on its
+/// thread, or before the next `format`. Dropping the sink or the player's
+/// last handle inside them leaves the stop or the release to the instance's
+/// dispatcher (Events.h). An exception that leaves one of them goes to the
+/// hook of CallbackExceptions.h: a format that threw is refused (no audio),
+/// the others count as done.
 #pragma once
 
 #include <corvane/LanguageVersion.h>

@@ -201,6 +201,30 @@ CORVANE_EXPORT Error InsideCallbackError(const char* entryPoint);
 
 namespace detail {
 
+/// Held by the calls that wait for a player's threads (its stop, a new
+/// media, the list player's moves): the engine keeps the player locked
+/// while it waits, so a synchronous callable reading the player there
+/// (time(), its tracks …) would wait for it in turn. While it lives, the
+/// sinks of `player` begin no frame in the program's callables (a video lock
+/// gets a picture that is never shown; a display or an audio play is
+/// skipped) and none that began one still runs; what ends something (an
+/// unlock, a cleanup) and the log's messages wait until the call is done
+/// with the engine.
+class CORVANE_EXPORT QuietCallbacks {
+public:
+    explicit QuietCallbacks(const void* player);
+    QuietCallbacks(const QuietCallbacks&) = delete;
+    QuietCallbacks& operator=(const QuietCallbacks&) = delete;
+    ~QuietCallbacks();
+
+private:
+    std::shared_ptr<void> gate_;  // null: the player has no sink
+};
+
+}  // namespace detail
+
+namespace detail {
+
 /// The error of a call of `entryPoint` refused inside a callback, returned or thrown.
 [[gnu::noinline, gnu::cold]] inline Failure Refused(const char* entryPoint) {
     return Fail(InsideCallbackError(entryPoint));

@@ -116,6 +116,7 @@ public:
         if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_play");
 
         if (Refused()) return detail::Refused("libvlc_media_list_player_play");
+        const detail::QuietCallbacks quiet(mediaPlayer().native());
         EntryPoints.libvlc_media_list_player_play(native());
         return {};
     }
@@ -125,6 +126,7 @@ public:
             return detail::Emptied("libvlc_media_list_player_play_item_at_index");
 
         if (Refused()) return detail::Refused("libvlc_media_list_player_play_item_at_index");
+        const detail::QuietCallbacks quiet(mediaPlayer().native());
         ClearEngineMessage();
         if (EntryPoints.libvlc_media_list_player_play_item_at_index(native(), index) != 0)
             return detail::Failed("libvlc_media_list_player_play_item_at_index");
@@ -135,6 +137,7 @@ public:
         if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_play_item");
 
         if (Refused()) return detail::Refused("libvlc_media_list_player_play_item");
+        const detail::QuietCallbacks quiet(mediaPlayer().native());
         ClearEngineMessage();
         if (EntryPoints.libvlc_media_list_player_play_item(native(), media.native()) != 0)
             return detail::Failed("libvlc_media_list_player_play_item");
@@ -158,6 +161,7 @@ public:
         if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_stop");
 
         if (Refused()) return detail::Refused("libvlc_media_list_player_stop");
+        const detail::QuietCallbacks quiet(mediaPlayer().native());
         EntryPoints.libvlc_media_list_player_stop(native());
         return {};
     }
@@ -166,6 +170,7 @@ public:
         if (native() == nullptr) return detail::Emptied("libvlc_media_list_player_next");
 
         if (Refused()) return detail::Refused("libvlc_media_list_player_next");
+        const detail::QuietCallbacks quiet(mediaPlayer().native());
         ClearEngineMessage();
         if (EntryPoints.libvlc_media_list_player_next(native()) != 0)
             return detail::Failed("libvlc_media_list_player_next");
@@ -177,6 +182,7 @@ public:
                              [&]() -> Result<void> {
                                  if (Refused())
                                      return detail::Refused("libvlc_media_list_player_previous");
+                                 const detail::QuietCallbacks quiet(mediaPlayer().native());
                                  ClearEngineMessage();
                                  if (EntryPoints.libvlc_media_list_player_previous(native()) != 0)
                                      return detail::Failed("libvlc_media_list_player_previous");

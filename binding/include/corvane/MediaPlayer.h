@@ -107,6 +107,7 @@ public:
         if (native() == nullptr) return detail::Emptied("libvlc_media_player_set_media");
 
         if (InsideCallbackOf(native())) return detail::Refused("libvlc_media_player_set_media");
+        const detail::QuietCallbacks quiet(native());
         EntryPoints.libvlc_media_player_set_media(native(), media.native());
         MediaSet();
         return {};
@@ -140,6 +141,7 @@ public:
         if (native() == nullptr) return detail::Emptied("libvlc_media_player_stop");
 
         if (InsideCallbackOf(native())) return detail::Refused("libvlc_media_player_stop");
+        const detail::QuietCallbacks quiet(native());
         EntryPoints.libvlc_media_player_stop(native());
         return {};
     }

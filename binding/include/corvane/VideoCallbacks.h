@@ -8,13 +8,19 @@
 /// when the video starts and ends, `lock` and `unlock` on the decoder thread
 /// for each picture, and `display` on its video output thread; `display` may
 /// run while the next picture is locked. The engine waits for them, so there
-/// the player's calls that would wait for its threads, stop() and
-/// setMedia(), answer ErrorCode::InsideCallback at once; every other call is
-/// allowed. Dropping the sink or the player's last handle there leaves the
-/// stop or the release to the instance's dispatcher (Events.h). An exception
-/// that leaves one of them goes to the hook of CallbackExceptions.h: a
-/// format that threw is refused, a lock that threw gets a spare picture that
-/// is never displayed.
+/// the player's calls that would wait for its threads, stop() and setMedia(),
+/// answer ErrorCode::InsideCallback at once; every other call is allowed.
+/// While another thread runs one of those calls (or the list player's moves,
+/// or drops the sink), the engine holds the player's lock until its threads
+/// have ended, and a reader there (time(), the tracks …) would wait for it:
+/// so then `lock` is not called (the engine gets a spare picture, never
+/// displayed), nor `display`, and `unlock` and `cleanup` run once that call
+/// is done with the engine, on its thread, or before the next `format`.
+/// Dropping the sink or the player's last handle inside them leaves the stop
+/// or the release to the instance's dispatcher (Events.h). An exception that
+/// leaves one of them goes to the hook of CallbackExceptions.h: a format that
+/// threw is refused, a lock that threw gets a spare picture that is never
+/// displayed.
 #pragma once
 
 #include <corvane/LanguageVersion.h>

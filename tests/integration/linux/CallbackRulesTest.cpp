@@ -261,35 +261,180 @@ TEST_F(HeadlessEngine, AudioSinkCallableIsRefusedStop) {
     EXPECT_EQ(refused.load(), plays.load());
 }
 
-// A sink's callable runs on the engine's video thread, which a stop() on
-// another thread waits to end: the player's readers inside the callable must
-// not keep that stop waiting. Rounds, since it is a race.
-TEST_F(HeadlessEngine, VideoSinkCallableReadsWhileAnotherThreadStops) {
+// A sink's callable runs on the engine's video thread, which the calls that
+// stop the player wait to end: the player's readers inside the callable must
+// not keep those calls waiting. Each case waits while a callable has begun
+// and is about to read.
+struct WaitingCall {
+    const char* name;
+    std::function<void(const MediaPlayer&, const MediaListPlayer&, VideoSink&)> run;
+};
+
+TEST_F(HeadlessEngine, VideoSinkCallableReadsWhileAnotherThreadWaitsForIt) {
     const Media media = Media::fromPath(*instance, Clips + "/clip.mp4").value();
-    const MediaPlayer player = MediaPlayer::create(media).value();
-    for (int round = 0; round < 20; ++round) {
-        std::atomic<int> frames{0};
-        VideoSink sink = VideoSink::frames(player, "RV32", [&](const VideoFrame&) {
-                             ++frames;
-                             (void)player.time();
-                             (void)player.length();
-                             (void)player.position();
-                             (void)player.videoTracks();
-                             (void)player.audioTracks();
-                             (void)player.isSeekable();
-                             (void)player.state();
-                             std::this_thread::sleep_for(2ms);
-                         }).value();
+    const MediaListPlayer listPlayer = MediaListPlayer::create(*instance).value();
+    const MediaPlayer player = listPlayer.mediaPlayer();
+    ASSERT_TRUE(player.setMedia(media));
+    const std::vector<WaitingCall> calls = {
+        {"stop()", [](const MediaPlayer& p, auto&, auto&) { ASSERT_TRUE(p.stop()); }},
+        {"setMedia()", [&](const MediaPlayer& p, auto&, auto&) { ASSERT_TRUE(p.setMedia(media)); }},
+        {"the list player's stop()",
+         [](const MediaPlayer&, const MediaListPlayer& l, auto&) { ASSERT_TRUE(l.stop()); }},
+        {"the sink dropped",
+         [](const MediaPlayer&, auto&, VideoSink& sink) { sink = VideoSink(); }},
+    };
+    for (const WaitingCall& call : calls) {
+        for (int round = 0; round < 3; ++round) {
+            std::atomic<int> frames{0};
+            VideoSink sink = VideoSink::frames(player, "RV32", [&](const VideoFrame&) {
+                                 ++frames;
+                                 std::this_thread::sleep_for(20ms);
+                                 (void)player.time();
+                                 (void)player.length();
+                                 (void)player.position();
+                                 (void)player.videoTracks();
+                                 (void)player.audioTracks();
+                                 (void)player.isSeekable();
+                                 (void)player.state();
+                             }).value();
+            ASSERT_TRUE(player.play());
+            if (!WaitFor([&] { return frames.load() > 2; })) Hung("frames");
+            // The callable of the next frame has begun, and sleeps before it reads.
+            const int seen = frames.load();
+            if (!WaitFor([&] { return frames.load() > seen; })) Hung("frames");
+            std::atomic<bool> done{false};
+            std::thread watchdog([&] {
+                if (!WaitFor([&] { return done.load(); }))
+                    Hung(std::string(call.name) + " while the sink reads");
+            });
+            call.run(player, listPlayer, sink);
+            done = true;
+            watchdog.join();
+            sink = VideoSink();
+            ASSERT_TRUE(player.setMedia(media));
+        }
+    }
+}
+
+// The audio sink's play runs on the engine's audio decoding thread, which a
+// stop() waits to end.
+TEST_F(HeadlessEngine, AudioSinkCallableReadsWhileAnotherThreadStops) {
+    const MediaPlayer player =
+        MediaPlayer::create(Media::fromPath(*instance, Clips + "/clip.mp4").value()).value();
+    for (int round = 0; round < 3; ++round) {
+        std::atomic<int> plays{0};
+        AudioCallbacks callbacks;
+        callbacks.format = [](AudioFormat& format) {
+            format.format = "S16N";
+            return true;
+        };
+        callbacks.play = [&](std::span<const std::byte>, unsigned, std::chrono::microseconds) {
+            ++plays;
+            std::this_thread::sleep_for(20ms);
+            (void)player.time();
+            (void)player.audioTracks();
+        };
+        AudioSink sink = AudioSink::install(player, std::move(callbacks)).value();
         ASSERT_TRUE(player.play());
-        if (!WaitFor([&] { return frames.load() > 2; })) Hung("frames");
+        if (!WaitFor([&] { return plays.load() > 2; })) Hung("the audio sink's callable");
+        const int seen = plays.load();
+        if (!WaitFor([&] { return plays.load() > seen; })) Hung("the audio sink's callable");
         std::atomic<bool> done{false};
         std::thread watchdog([&] {
-            if (!WaitFor([&] { return done.load(); })) Hung("stop() while the sink reads");
+            if (!WaitFor([&] { return done.load(); })) Hung("stop() while the audio sink reads");
         });
         ASSERT_TRUE(player.stop());
         done = true;
         watchdog.join();
     }
+}
+
+// The callables that end something run inside the engine's stop (a
+// picture unlocked, an audio flush, the cleanups): reading the player there
+// must not keep the stop waiting, and every cleanup still runs, once the
+// stop is over.
+TEST_F(HeadlessEngine, SinksEndingCallablesReadWhileAnotherThreadStops) {
+    const MediaPlayer player =
+        MediaPlayer::create(Media::fromPath(*instance, Clips + "/clip.mp4").value()).value();
+    const auto read = [&] { return player.time().count() + player.length().count(); };
+    std::atomic<int> frames{0};
+    std::atomic<int> cleanups{0};
+    std::vector<std::byte> picture;
+    VideoCallbacks video;
+    video.format = [&](VideoFormat& format) {
+        format.chroma = "RV32";
+        format.pitches = {format.width * 4};
+        format.lines = {format.height};
+        picture.resize(std::size_t{format.pitches[0]} * format.lines[0]);
+        return 1u;
+    };
+    video.lock = [&](std::span<void*, 3> planes) -> void* {
+        planes[0] = picture.data();
+        return nullptr;
+    };
+    video.unlock = [&](void*, std::span<void* const, 3>) { (void)read(); };
+    video.display = [&](void*) { ++frames; };
+    video.cleanup = [&] {
+        (void)read();
+        ++cleanups;
+    };
+    AudioCallbacks audio;
+    audio.format = [](AudioFormat& format) {
+        format.format = "S16N";
+        return true;
+    };
+    audio.play = [](std::span<const std::byte>, unsigned, std::chrono::microseconds) {};
+    audio.flush = [&](std::chrono::microseconds) { (void)read(); };
+    audio.cleanup = [&] {
+        (void)read();
+        ++cleanups;
+    };
+    const VideoSink videoSink = VideoSink::install(player, std::move(video)).value();
+    const AudioSink audioSink = AudioSink::install(player, std::move(audio)).value();
+    for (int round = 0; round < 3; ++round) {
+        const int cleaned = cleanups.load();
+        frames = 0;
+        ASSERT_TRUE(player.play());
+        if (!WaitFor([&] { return frames.load() > 3; })) Hung("frames");
+        std::atomic<bool> done{false};
+        std::thread watchdog([&] {
+            if (!WaitFor([&] { return done.load(); })) Hung("stop() while the sinks end");
+        });
+        ASSERT_TRUE(player.stop());
+        done = true;
+        watchdog.join();
+        EXPECT_GE(cleanups.load(), cleaned + 2) << "the video's and the audio's cleanup";
+    }
+}
+
+// The engine logs from the threads a stop() waits for: a log callable
+// reading the player there must not keep the stop waiting, and the messages
+// of the stop still arrive, in order, once it is over.
+TEST_F(HeadlessEngine, LogCallableReadsWhileAnotherThreadStops) {
+    const MediaPlayer player =
+        MediaPlayer::create(Media::fromPath(*instance, Clips + "/clip.mp4").value()).value();
+    std::atomic<bool> stopping{false};
+    std::atomic<int> duringStop{0};
+    LogSink sink = LogSink::install(*instance, [&](const LogMessage&) {
+                       if (!stopping) return;
+                       (void)player.time();
+                       (void)player.audioTracks();
+                       ++duringStop;
+                   }).value();
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(player.play());
+        if (!WaitFor([&] { return player.time() > 100ms; })) Hung("playing");
+        stopping = true;
+        std::atomic<bool> done{false};
+        std::thread watchdog([&] {
+            if (!WaitFor([&] { return done.load(); })) Hung("stop() while the log reads");
+        });
+        ASSERT_TRUE(player.stop());
+        done = true;
+        watchdog.join();
+        stopping = false;
+    }
+    EXPECT_GT(duringStop.load(), 0) << "the stop's own messages";
 }
 
 // A sink dropped inside its own callable: the dispatcher stops the player.
