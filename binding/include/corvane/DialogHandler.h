@@ -139,9 +139,13 @@ private:
 /// ignored. The engine waits for the callables, on any of its threads:
 /// there the calls that wait for a player's threads (stop(), setMedia())
 /// answer ErrorCode::InsideCallback, and a handler destroyed there is
-/// removed by the instance's dispatcher. An exception that leaves a callable
-/// goes to the hook of CallbackExceptions.h; a login or question it was
-/// given and did not keep is dismissed.
+/// removed by the instance's dispatcher. Do not read a player there (its
+/// time(), its tracks …) that another thread may be stopping: the engine
+/// stops with the player locked while it waits for its threads, and unlike
+/// the log's and the sinks', these callables are not held back meanwhile.
+/// An exception that leaves a callable goes to the hook of
+/// CallbackExceptions.h; a login or question it was given and did not keep
+/// is dismissed.
 struct DialogCallbacks {
     /// An error to show; nothing to answer.
     std::function<void(const std::string& title, const std::string& text)> error;

@@ -68,7 +68,12 @@ struct LogSinkCompiled {
 /// it, on any of its threads: inside it installing or removing a sink (the
 /// engine's log lock is held there) and every call that waits for a
 /// player's threads (stop(), setMedia()) answer ErrorCode::InsideCallback;
-/// a sink destroyed there is removed by the instance's dispatcher. After
+/// a sink destroyed there is removed by the instance's dispatcher. While a
+/// call waits for a player's threads (stop(), setMedia(), a list player's
+/// moves on another thread), the engine keeps that player locked, and a
+/// callable reading it would wait: the messages are then held back and
+/// handed over in order once the call is done with the engine, on its
+/// thread. After
 /// remove() or the destructor, elsewhere, the callable is never called
 /// again. An exception that leaves the callable goes to the hook of
 /// CallbackExceptions.h and the message is dropped.

@@ -31,8 +31,12 @@ namespace corvane {
 /// The engine calls it on its own threads, one call at a time, for as long
 /// as the media lives, and waits for it: there the calls that wait for a
 /// player's threads (stop(), setMedia()) answer ErrorCode::InsideCallback.
-/// An exception that leaves it goes to the hook of CallbackExceptions.h: an
-/// open or seek that threw fails, a read that threw reports an error.
+/// Do not read a player there (its time(), its tracks …) that another thread
+/// may be stopping: the engine stops with the player locked while it waits
+/// for the thread that reads, and it needs the bytes, so unlike the log and
+/// the sinks the input cannot be held back meanwhile. An exception that
+/// leaves it goes to the hook of CallbackExceptions.h: an open or seek that
+/// threw fails, a read that threw reports an error.
 class MediaInput {
 public:
     virtual ~MediaInput() = default;
