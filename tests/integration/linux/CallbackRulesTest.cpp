@@ -43,6 +43,29 @@ const std::string HandleClips = CORVANE_HANDLE_CLIPS;
     std::_Exit(1);
 }
 
+// Runs `call`; a watchdog says what hung when it does not return.
+void WithinBound(const std::string& what, const std::function<void()>& call) {
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        if (!WaitFor([&] { return done.load(); })) Hung(what);
+    });
+    call();
+    done = true;
+    watchdog.join();
+}
+
+// Audio in 16-bit samples, each buffer to `play`.
+AudioCallbacks SamplesTo(std::function<void()> play) {
+    AudioCallbacks callbacks;
+    callbacks.format = [](AudioFormat& format) {
+        format.format = "S16N";
+        return true;
+    };
+    callbacks.play = [play = std::move(play)](std::span<const std::byte>, unsigned,
+                                              std::chrono::microseconds) { play(); };
+    return callbacks;
+}
+
 // --- every call from every kind of event callable -------------------------
 
 // How the test makes the engine raise the event.
@@ -244,17 +267,14 @@ TEST_F(HeadlessEngine, AudioSinkCallableIsRefusedStop) {
         MediaPlayer::create(Media::fromPath(*instance, Clips + "/clip.mp4").value()).value();
     std::atomic<int> plays{0};
     std::atomic<int> refused{0};
-    AudioCallbacks callbacks;
-    callbacks.format = [](AudioFormat& format) {
-        format.format = "S16N";
-        return true;
-    };
-    callbacks.play = [&](std::span<const std::byte>, unsigned, std::chrono::microseconds) {
-        ++plays;
-        const Result<void> stopped = player.stop();
-        if (!stopped && stopped.error().code == ErrorCode::InsideCallback) ++refused;
-    };
-    AudioSink sink = AudioSink::install(player, std::move(callbacks)).value();
+    AudioSink sink =
+        AudioSink::install(player, SamplesTo([&] {
+                               ++plays;
+                               const Result<void> stopped = player.stop();
+                               if (!stopped && stopped.error().code == ErrorCode::InsideCallback)
+                                   ++refused;
+                           }))
+            .value();
     ASSERT_TRUE(player.play());
     if (!WaitFor([&] { return plays.load() > 3; })) Hung("the audio sink's callable");
     ASSERT_TRUE(player.stop());
@@ -302,14 +322,8 @@ TEST_F(HeadlessEngine, VideoSinkCallableReadsWhileAnotherThreadWaitsForIt) {
             // The callable of the next frame has begun, and sleeps before it reads.
             const int seen = frames.load();
             if (!WaitFor([&] { return frames.load() > seen; })) Hung("frames");
-            std::atomic<bool> done{false};
-            std::thread watchdog([&] {
-                if (!WaitFor([&] { return done.load(); }))
-                    Hung(std::string(call.name) + " while the sink reads");
-            });
-            call.run(player, listPlayer, sink);
-            done = true;
-            watchdog.join();
+            WithinBound(std::string(call.name) + " while the sink reads",
+                        [&] { call.run(player, listPlayer, sink); });
             sink = VideoSink();
             ASSERT_TRUE(player.setMedia(media));
         }
@@ -323,29 +337,18 @@ TEST_F(HeadlessEngine, AudioSinkCallableReadsWhileAnotherThreadStops) {
         MediaPlayer::create(Media::fromPath(*instance, Clips + "/clip.mp4").value()).value();
     for (int round = 0; round < 3; ++round) {
         std::atomic<int> plays{0};
-        AudioCallbacks callbacks;
-        callbacks.format = [](AudioFormat& format) {
-            format.format = "S16N";
-            return true;
-        };
-        callbacks.play = [&](std::span<const std::byte>, unsigned, std::chrono::microseconds) {
-            ++plays;
-            std::this_thread::sleep_for(20ms);
-            (void)player.time();
-            (void)player.audioTracks();
-        };
-        AudioSink sink = AudioSink::install(player, std::move(callbacks)).value();
+        AudioSink sink = AudioSink::install(player, SamplesTo([&] {
+                                                ++plays;
+                                                std::this_thread::sleep_for(20ms);
+                                                (void)player.time();
+                                                (void)player.audioTracks();
+                                            }))
+                             .value();
         ASSERT_TRUE(player.play());
         if (!WaitFor([&] { return plays.load() > 2; })) Hung("the audio sink's callable");
         const int seen = plays.load();
         if (!WaitFor([&] { return plays.load() > seen; })) Hung("the audio sink's callable");
-        std::atomic<bool> done{false};
-        std::thread watchdog([&] {
-            if (!WaitFor([&] { return done.load(); })) Hung("stop() while the audio sink reads");
-        });
-        ASSERT_TRUE(player.stop());
-        done = true;
-        watchdog.join();
+        WithinBound("stop() while the audio sink reads", [&] { ASSERT_TRUE(player.stop()); });
     }
 }
 
@@ -378,12 +381,7 @@ TEST_F(HeadlessEngine, SinksEndingCallablesReadWhileAnotherThreadStops) {
         (void)read();
         ++cleanups;
     };
-    AudioCallbacks audio;
-    audio.format = [](AudioFormat& format) {
-        format.format = "S16N";
-        return true;
-    };
-    audio.play = [](std::span<const std::byte>, unsigned, std::chrono::microseconds) {};
+    AudioCallbacks audio = SamplesTo([] {});
     audio.flush = [&](std::chrono::microseconds) { (void)read(); };
     audio.cleanup = [&] {
         (void)read();
@@ -396,13 +394,7 @@ TEST_F(HeadlessEngine, SinksEndingCallablesReadWhileAnotherThreadStops) {
         frames = 0;
         ASSERT_TRUE(player.play());
         if (!WaitFor([&] { return frames.load() > 3; })) Hung("frames");
-        std::atomic<bool> done{false};
-        std::thread watchdog([&] {
-            if (!WaitFor([&] { return done.load(); })) Hung("stop() while the sinks end");
-        });
-        ASSERT_TRUE(player.stop());
-        done = true;
-        watchdog.join();
+        WithinBound("stop() while the sinks end", [&] { ASSERT_TRUE(player.stop()); });
         EXPECT_GE(cleanups.load(), cleaned + 2) << "the video's and the audio's cleanup";
     }
 }
@@ -425,13 +417,7 @@ TEST_F(HeadlessEngine, LogCallableReadsWhileAnotherThreadStops) {
         ASSERT_TRUE(player.play());
         if (!WaitFor([&] { return player.time() > 100ms; })) Hung("playing");
         stopping = true;
-        std::atomic<bool> done{false};
-        std::thread watchdog([&] {
-            if (!WaitFor([&] { return done.load(); })) Hung("stop() while the log reads");
-        });
-        ASSERT_TRUE(player.stop());
-        done = true;
-        watchdog.join();
+        WithinBound("stop() while the log reads", [&] { ASSERT_TRUE(player.stop()); });
         stopping = false;
     }
     EXPECT_GT(duringStop.load(), 0) << "the stop's own messages";
