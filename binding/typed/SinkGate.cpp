@@ -86,8 +86,11 @@ void SinkGate::Close() {
 void SinkGate::Open() {
     {
         const std::lock_guard<std::mutex> guard(lock_);
-        if (--closed_ > 0) return;
+        --closed_;
     }
+    // This call is done with the engine: what waited may wait for another
+    // one still in there, which does not wait for this thread. A sink that
+    // ends runs its own here, before it is gone.
     RunDeferred();
 }
 

@@ -43,14 +43,14 @@ public:
 
     // A callable that ends something (a picture unlocked, a cleanup): the
     // program's resources need it, so it runs now as a pass when the gate
-    // is open, else once it opens, or before the next format (RunDeferred()).
+    // is open, else at the next Open() or format (RunDeferred()).
     void RunOrDefer(std::function<void()> task);
     // Runs what waits for the gate to open: a format begins the next video
     // or audio, which must come after the cleanup of the last one.
     void RunDeferred();
 
     // Closes the gate, once the passes given have ended. Open() undoes one
-    // Close(); the last one runs what waited, on its own thread.
+    // Close() and runs what waited, on its own thread.
     void Close();
     void Open();
 
