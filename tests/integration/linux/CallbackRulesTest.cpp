@@ -381,7 +381,8 @@ TEST_F(HeadlessEngine, SinksEndingCallablesReadWhileAnotherThreadStops) {
         (void)read();
         ++cleanups;
     };
-    AudioCallbacks audio = SamplesTo([] {});
+    std::atomic<int> plays{0};
+    AudioCallbacks audio = SamplesTo([&] { ++plays; });
     audio.flush = [&](std::chrono::microseconds) { (void)read(); };
     audio.cleanup = [&] {
         (void)read();
@@ -392,8 +393,11 @@ TEST_F(HeadlessEngine, SinksEndingCallablesReadWhileAnotherThreadStops) {
     for (int round = 0; round < 3; ++round) {
         const int cleaned = cleanups.load();
         frames = 0;
+        plays = 0;
         ASSERT_TRUE(player.play());
-        if (!WaitFor([&] { return frames.load() > 3; })) Hung("frames");
+        // Both outputs running, so both have a cleanup to run.
+        if (!WaitFor([&] { return frames.load() > 3 && plays.load() > 0; }))
+            Hung("frames and samples");
         WithinBound("stop() while the sinks end", [&] { ASSERT_TRUE(player.stop()); });
         EXPECT_GE(cleanups.load(), cleaned + 2) << "the video's and the audio's cleanup";
     }
