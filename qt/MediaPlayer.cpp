@@ -65,6 +65,17 @@ struct Tracks {
             names.push_back(QString::fromStdString(track.name));
         }
     }
+
+    struct Changed {
+        bool names;
+        bool active;
+    };
+    // Takes `now` in place of these; says what changed.
+    Changed Take(Tracks now) {
+        const Changed changed{names != now.names, active != now.active};
+        *this = std::move(now);
+        return changed;
+    }
 };
 
 }  // namespace
@@ -274,22 +285,14 @@ void MediaPlayer::SetDurationValue(qint64 duration) {
 }
 
 void MediaPlayer::ReadTracks() {
-    const Tracks audio(d_->player->audioTracks(), d_->player->audioTrack());
-    const Tracks subtitles(d_->player->subtitleTracks(), d_->player->subtitleTrack());
-    if (audio.names != d_->audio.names) {
-        d_->audio.names = audio.names;
-        emit audioTracksChanged();
-    }
-    d_->audio.ids = audio.ids;
-    if (std::exchange(d_->audio.active, audio.active) != audio.active)
-        emit activeAudioTrackChanged();
-    if (subtitles.names != d_->subtitles.names) {
-        d_->subtitles.names = subtitles.names;
-        emit subtitleTracksChanged();
-    }
-    d_->subtitles.ids = subtitles.ids;
-    if (std::exchange(d_->subtitles.active, subtitles.active) != subtitles.active)
-        emit activeSubtitleTrackChanged();
+    const Tracks::Changed audio =
+        d_->audio.Take(Tracks(d_->player->audioTracks(), d_->player->audioTrack()));
+    const Tracks::Changed subtitles =
+        d_->subtitles.Take(Tracks(d_->player->subtitleTracks(), d_->player->subtitleTrack()));
+    if (audio.names) emit audioTracksChanged();
+    if (audio.active) emit activeAudioTrackChanged();
+    if (subtitles.names) emit subtitleTracksChanged();
+    if (subtitles.active) emit activeSubtitleTrackChanged();
 }
 
 QUrl MediaPlayer::source() const { return d_->source; }

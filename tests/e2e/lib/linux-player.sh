@@ -50,6 +50,21 @@ start_player() {
 
 player_running() { running "$player_pid"; }
 
+# start_example <title> <program> [VAR=value...]: an example of the Qt library
+# plays a clip of red, green and blue bars, with a home of its own and no
+# registry file, under these settings; sets example_pid and example_window.
+start_example() {
+  local title=$1 program=$2
+  shift 2
+  mkdir -p "$work/clips" "$work/home" "$work/runtime"
+  chmod 700 "$work/runtime"
+  "$clip_maker" "$work/clips/bars.y4m" 6 FF0000 00FF00 0000FF
+  spawn example_pid "$title" \
+    env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" CORVANE_REGISTRY="$work/no-registry.reg" \
+    "$@" "$program" "$work/clips/bars.y4m"
+  example_window=$(wait_window "^$title\$" 60)
+}
+
 # start_window_manager: openbox frames the windows from now on.
 start_window_manager() {
   local openbox_pid

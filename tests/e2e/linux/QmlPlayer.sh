@@ -5,13 +5,8 @@
 source "$(dirname "$0")/../lib/linux-player.sh"
 example=$6
 
-mkdir -p "$work/clips" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-"$clip_maker" "$work/clips/bars.y4m" 6 FF0000 00FF00 0000FF
-spawn example_pid qml_player \
-  env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" CORVANE_REGISTRY="$work/no-registry.reg" \
-  QT_QUICK_BACKEND=software "$example" "$work/clips/bars.y4m"
-window=$(wait_window '^qml_player$' 60)
+start_example qml_player "$example" QT_QUICK_BACKEND=software
+window=$example_window
 IFS=, read -r x y width height < <(window_geometry "$window")
 [ "$((width * height))" -gt 0 ] || fail "the example's window has no size"
 

@@ -5,13 +5,8 @@
 source "$(dirname "$0")/../lib/linux-player.sh"
 example=$6
 
-mkdir -p "$work/clips" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-"$clip_maker" "$work/clips/bars.y4m" 6 FF0000 00FF00 0000FF
-spawn example_pid qt_video_widget \
-  env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" CORVANE_REGISTRY="$work/no-registry.reg" \
-  "$example" "$work/clips/bars.y4m"
-window=$(wait_window '^qt_video_widget$' 60)
+start_example qt_video_widget "$example"
+window=$example_window
 IFS=, read -r client_x client_y client_width client_height < <(window_geometry "$window")
 [ "$((client_width * client_height))" -gt 0 ] || fail "the example's window has no size"
 poll 60 shows_bars playing FF0000 00FF00 0000FF || fail "the window does not show the clip's bars"
