@@ -2,8 +2,9 @@
 # library and the QML module in the component "qt"; the static library, the
 # link name, the headers, the CMake targets (find_package(Corvane COMPONENTS
 # qt), with the objects of the QML module's resources) and corvane-qt.pc in
-# "qt-dev". The QML module's plugin is loaded by QML from Qt's own directory, so it comes with the shared form only; a
-# program on the static library links the plugin target instead.
+# "qt-dev". The QML module's plugin is loaded by QML from Qt's own
+# directory, so it comes with the shared form only; a program on the static
+# library links the plugin target instead.
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/CorvaneStrip.cmake)
 
