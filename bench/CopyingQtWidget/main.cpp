@@ -2,6 +2,8 @@
 // the benchmarks: it copies each frame into a QImage and marshals the end to
 // the GUI thread by hand. Plays a file in a window of its own through the
 // video callbacks; the widget paints each frame. Closes at the end of the file.
+// Its engine instance has the Qt library's options, so that both do the same
+// work: no title drawn over the first seconds of the video.
 //
 //   CopyingQtWidget FILE
 #include "VideoWidget.h"
@@ -21,7 +23,7 @@ int main(int argc, char* argv[]) try {
     }
     using namespace corvane;
     LoadEngineFromInstallation();
-    const auto instance = Instance::create({"--aout=adummy"}).value();
+    const auto instance = Instance::create({"--no-video-title-show"}).value();
     const auto player = MediaPlayer::create(Media::fromPath(instance, argv[1]).value()).value();
 
     VideoWidget widget(player);
