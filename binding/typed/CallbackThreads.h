@@ -86,11 +86,7 @@ template <class State, class End>
 void EndOutsideCallbacks(std::shared_ptr<State>& state, bool inside, libvlc_instance_t* instance,
                          End end) noexcept {
     if (state == nullptr) return;
-    if (!inside) {
-        end(std::exchange(state, nullptr));
-        return;
-    }
-    Dispatcher::Of(instance)->Post([state = std::move(state), end] { end(state); });
+    RunOutsideCallbacks(inside, instance, [state = std::move(state), end] { end(state); });
 }
 
 // The sinks of one kind (State: its `player` and `gate`), which `Attach` points a player

@@ -91,11 +91,8 @@ namespace {
 // (its sinks'): the engine's release would wait for that very thread, so the
 // instance's dispatcher releases.
 void ReleaseLife(detail::PlayerLife* life) {
-    if (!InsideCallbackOf(life->player)) {
-        delete life;
-        return;
-    }
-    detail::Dispatcher::Of(life->instance.native())->Post([life] { delete life; });
+    detail::RunOutsideCallbacks(InsideCallbackOf(life->player), life->instance.native(),
+                                [life] { delete life; });
 }
 
 }  // namespace
