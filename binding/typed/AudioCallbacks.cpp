@@ -59,20 +59,14 @@ template <class Call>
 void OnSink(void* data, Call call) noexcept {
     const AudioSink::State* state = Of(data);
     if (state == nullptr) return;
-    const detail::SinkGate::Pass pass(*state->gate);
-    if (!pass) return;
-    const detail::EngineCallback inside(state->player.native());
-    detail::Guarded(CallbackKind::AudioSink, [&] { call(*state); });
+    detail::OnPass(*state, CallbackKind::AudioSink, [&] { call(*state); });
 }
 
 void Cleanup(void* data) {
     // What it frees must be freed: once the gate opens, when it is closed.
     const AudioSink::State* state = Of(data);
     if (state == nullptr || !state->callbacks.cleanup) return;
-    state->gate->RunOrDefer([state] {
-        const detail::EngineCallback inside(state->player.native());
-        detail::Guarded(CallbackKind::AudioSink, [&] { state->callbacks.cleanup(); });
-    });
+    detail::RunOrDefer(*state, CallbackKind::AudioSink, [state] { state->callbacks.cleanup(); });
 }
 
 void Play(void* data, const void* samples, unsigned count, std::int64_t pts) {
