@@ -1,6 +1,7 @@
 // The engine's audio callbacks reach the typed callables through one set of
 // trampolines, which know the negotiated format's frame size.
 #include "CallbackThreads.h"
+#include "FirstUnserved.h"
 
 #include <corvane/AudioCallbacks.h>
 #include <corvane/EntryPointGate.h>
@@ -113,10 +114,9 @@ using AudioSinks = detail::Sinks<AudioSink::State, Attach>;
 
 Result<AudioSink> detail::AudioSinkCompiled::Install(const MediaPlayer& player,
                                                      AudioCallbacks callbacks) {
-    if (player.native() == nullptr)
-        return Unexpected{EmptyHandleError("libvlc_audio_set_format_callbacks")};
-    if (!detail::Serves(gates::libvlc_audio_set_format_callbacks))
-        return Unexpected{UnservedError(gates::libvlc_audio_set_format_callbacks)};
+    if (std::optional<Error> error =
+            detail::Unusable(player.native(), gates::libvlc_audio_set_format_callbacks))
+        return Unexpected{std::move(*error)};
     auto state = std::make_shared<AudioSink::State>(player, std::move(callbacks));
     AudioSinks::Install(*state);
     return AudioSink(std::move(state));

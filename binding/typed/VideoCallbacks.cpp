@@ -1,6 +1,7 @@
 // The engine's video callbacks reach the typed callables through one set of
 // trampolines; the frames helper is a set of callables over buffers of its own.
 #include "CallbackThreads.h"
+#include "FirstUnserved.h"
 
 #include <corvane/EntryPointGate.h>
 #include <corvane/EntryPointTable.h>
@@ -135,10 +136,9 @@ struct FrameBuffers {
 
 Result<VideoSink> detail::VideoSinkCompiled::Install(const MediaPlayer& player,
                                                      VideoCallbacks callbacks) {
-    if (player.native() == nullptr)
-        return Unexpected{EmptyHandleError("libvlc_video_set_format_callbacks")};
-    if (!detail::Serves(gates::libvlc_video_set_format_callbacks))
-        return Unexpected{UnservedError(gates::libvlc_video_set_format_callbacks)};
+    if (std::optional<Error> error =
+            detail::Unusable(player.native(), gates::libvlc_video_set_format_callbacks))
+        return Unexpected{std::move(*error)};
     auto state = std::make_shared<VideoSink::State>(player, std::move(callbacks));
     VideoSinks::Install(*state);
     return VideoSink(std::move(state));
