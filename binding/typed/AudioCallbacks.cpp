@@ -1,6 +1,7 @@
 // The engine's audio callbacks reach the typed callables through one set of
 // trampolines, which know the negotiated format's frame size.
 #include "CallbackThreads.h"
+#include "FirstUnserved.h"
 
 #include <corvane/AudioCallbacks.h>
 #include <corvane/EntryPointGate.h>
@@ -59,20 +60,14 @@ template <class Call>
 void OnSink(void* data, Call call) noexcept {
     const AudioSink::State* state = Of(data);
     if (state == nullptr) return;
-    const detail::SinkGate::Pass pass(*state->gate);
-    if (!pass) return;
-    const detail::EngineCallback inside(state->player.native());
-    detail::Guarded(CallbackKind::AudioSink, [&] { call(*state); });
+    detail::OnPass(*state, CallbackKind::AudioSink, [&] { call(*state); });
 }
 
 void Cleanup(void* data) {
     // What it frees must be freed: once the gate opens, when it is closed.
     const AudioSink::State* state = Of(data);
     if (state == nullptr || !state->callbacks.cleanup) return;
-    state->gate->RunOrDefer([state] {
-        const detail::EngineCallback inside(state->player.native());
-        detail::Guarded(CallbackKind::AudioSink, [&] { state->callbacks.cleanup(); });
-    });
+    detail::RunOrDefer(*state, CallbackKind::AudioSink, [state] { state->callbacks.cleanup(); });
 }
 
 void Play(void* data, const void* samples, unsigned count, std::int64_t pts) {
@@ -119,10 +114,9 @@ using AudioSinks = detail::Sinks<AudioSink::State, Attach>;
 
 Result<AudioSink> detail::AudioSinkCompiled::Install(const MediaPlayer& player,
                                                      AudioCallbacks callbacks) {
-    if (player.native() == nullptr)
-        return Unexpected{EmptyHandleError("libvlc_audio_set_format_callbacks")};
-    if (!detail::Serves(gates::libvlc_audio_set_format_callbacks))
-        return Unexpected{UnservedError(gates::libvlc_audio_set_format_callbacks)};
+    if (std::optional<Error> error =
+            detail::Unusable(player.native(), gates::libvlc_audio_set_format_callbacks))
+        return Unexpected{std::move(*error)};
     auto state = std::make_shared<AudioSink::State>(player, std::move(callbacks));
     AudioSinks::Install(*state);
     return AudioSink(std::move(state));

@@ -78,6 +78,27 @@ R Guarded(CallbackKind kind, R neutral, F&& callable) noexcept {
     }
 }
 
+// Runs `call` as a callable of the sink `state` (its `player` and `gate`)
+// that begins a frame: not while a call waits for the player's threads (the
+// gate closed).
+template <class State, class Call>
+void OnPass(const State& state, CallbackKind kind, Call&& call) noexcept {
+    const SinkGate::Pass pass(*state.gate);
+    if (!pass) return;
+    const EngineCallback inside(state.player.native());
+    Guarded(kind, std::forward<Call>(call));
+}
+
+// Runs `call` as a callable of the sink `state` that ends something: now,
+// or once the gate opens (SinkGate::RunOrDefer()).
+template <class State, class Call>
+void RunOrDefer(const State& state, CallbackKind kind, Call call) {
+    state.gate->RunOrDefer([&state, kind, call] {
+        const EngineCallback inside(state.player.native());
+        Guarded(kind, call);
+    });
+}
+
 // Ends `state` with `end(state)`, which waits for the engine's threads: here,
 // or, when this thread runs one of the callbacks it would wait for
 // (`inside`), on the dispatcher of `instance`. Either way `state` is empty
@@ -86,11 +107,7 @@ template <class State, class End>
 void EndOutsideCallbacks(std::shared_ptr<State>& state, bool inside, libvlc_instance_t* instance,
                          End end) noexcept {
     if (state == nullptr) return;
-    if (!inside) {
-        end(std::exchange(state, nullptr));
-        return;
-    }
-    Dispatcher::Of(instance)->Post([state = std::move(state), end] { end(state); });
+    RunOutsideCallbacks(inside, instance, [state = std::move(state), end] { end(state); });
 }
 
 // The sinks of one kind (State: its `player` and `gate`), which `Attach` points a player

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace corvane::detail {
 
@@ -40,5 +41,13 @@ private:
     const std::shared_ptr<Queue> queue_;
     std::thread thread_;
 };
+
+// Runs `task` here, or, when this thread runs one of the engine callbacks
+// that `task` would wait for (`inside`), on the dispatcher of `instance`.
+template <class Task>
+void RunOutsideCallbacks(bool inside, libvlc_instance_t* instance, Task task) {
+    if (!inside) task();
+    else Dispatcher::Of(instance)->Post(std::move(task));
+}
 
 }  // namespace corvane::detail

@@ -71,10 +71,9 @@ Result<std::vector<float>> detail::EqualizerCompiled::BandFrequencies() {
 // With the equalizer's other calls, which it needs.
 Result<void> detail::MediaPlayerCompiled::SetEqualizer(const MediaPlayer& player,
                                                        libvlc_equalizer_t* equalizer) {
-    if (player.native() == nullptr)
-        return Unexpected{EmptyHandleError("libvlc_media_player_set_equalizer")};
-    if (!detail::Serves(gates::libvlc_media_player_set_equalizer))
-        return Unexpected{UnservedError(gates::libvlc_media_player_set_equalizer)};
+    if (std::optional<Error> error =
+            detail::Unusable(player.native(), gates::libvlc_media_player_set_equalizer))
+        return Unexpected{std::move(*error)};
     ClearEngineMessage();
     if (NewerEntryPoints.libvlc_media_player_set_equalizer(player.native(), equalizer) != 0)
         return Unexpected{EngineFailure("libvlc_media_player_set_equalizer")};

@@ -1,5 +1,5 @@
-// Private to the binding: the check of a handle that exists only where the
-// engine has every entry point it uses.
+// Private to the binding: the checks of a gated call, and of a handle that
+// exists only where the engine has every entry point it uses.
 #pragma once
 
 #include <corvane/EntryPointGate.h>
@@ -23,6 +23,13 @@ inline std::optional<Error> FirstUnserved(const EntryPointGate& call,
                                           std::initializer_list<EntryPointGate> alsoNeeded) {
     if (std::optional<Error> error = FirstUnserved({call})) return error;
     return FirstUnserved(alsoNeeded);
+}
+
+// The error of the gated call `gate` on the engine object `object`, as
+// Gated() answers it: EmptyHandle when `object` is null, then the gate's.
+inline std::optional<Error> Unusable(const void* object, const EntryPointGate& gate) {
+    if (object == nullptr) return EmptyHandleError(gate.name);
+    return FirstUnserved({gate});
 }
 
 }  // namespace corvane::detail

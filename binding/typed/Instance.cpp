@@ -1,4 +1,5 @@
 #include "EngineStrings.h"
+#include "FirstUnserved.h"
 
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointGate.h>
@@ -44,10 +45,9 @@ std::vector<AudioOutput> Instance::audioOutputs() const {
 
 Result<std::vector<AudioDevice>> detail::InstanceCompiled::AudioDevices(const Instance& instance,
                                                                         std::string_view output) {
-    if (instance.native() == nullptr)
-        return Unexpected{EmptyHandleError("libvlc_audio_output_device_list_get")};
-    if (!detail::Serves(gates::libvlc_audio_output_device_list_get))
-        return Unexpected{UnservedError(gates::libvlc_audio_output_device_list_get)};
+    if (std::optional<Error> error =
+            detail::Unusable(instance.native(), gates::libvlc_audio_output_device_list_get))
+        return Unexpected{std::move(*error)};
     return detail::TakeDeviceList(EntryPoints.libvlc_audio_output_device_list_get(
         instance.native(), std::string(output).c_str()));
 }

@@ -1,5 +1,6 @@
 #include "CallbackThreads.h"
 #include "EngineStrings.h"
+#include "FirstUnserved.h"
 
 #include <corvane/EntryPointGate.h>
 #include <corvane/Events.h>
@@ -15,9 +16,9 @@
 namespace corvane {
 
 Result<Media> detail::MediaCompiled::FromPath(const Instance& instance, const std::string& path) {
-    if (instance.native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_new_path")};
-    if (!detail::Serves(gates::libvlc_media_new_path))
-        return Unexpected{UnservedError(gates::libvlc_media_new_path)};
+    if (std::optional<Error> error =
+            detail::Unusable(instance.native(), gates::libvlc_media_new_path))
+        return Unexpected{std::move(*error)};
     // The engine takes "" for the current directory.
     if (path.empty())
         return Unexpected{{ErrorCode::InvalidArgument, "libvlc_media_new_path", "",
@@ -72,10 +73,9 @@ void FreeInput(const libvlc_event_t*, void* holder) { delete static_cast<InputHo
 
 Result<Media> detail::MediaCompiled::FromCallbacks(const Instance& instance,
                                                    std::shared_ptr<MediaInput> input) {
-    if (instance.native() == nullptr)
-        return Unexpected{EmptyHandleError("libvlc_media_new_callbacks")};
-    if (!detail::Serves(gates::libvlc_media_new_callbacks))
-        return Unexpected{UnservedError(gates::libvlc_media_new_callbacks)};
+    if (std::optional<Error> error =
+            detail::Unusable(instance.native(), gates::libvlc_media_new_callbacks))
+        return Unexpected{std::move(*error)};
     auto holder = std::make_unique<InputHolder>(InputHolder{std::move(input)});
     ClearEngineMessage();
     libvlc_media_t* media = NewerEntryPoints.libvlc_media_new_callbacks(
@@ -94,10 +94,9 @@ Result<Media> detail::MediaCompiled::FromCallbacks(const Instance& instance,
 
 Result<Media> detail::MediaCompiled::FromLocation(const Instance& instance,
                                                   std::string_view location) {
-    if (instance.native() == nullptr)
-        return Unexpected{EmptyHandleError("libvlc_media_new_location")};
-    if (!detail::Serves(gates::libvlc_media_new_location))
-        return Unexpected{UnservedError(gates::libvlc_media_new_location)};
+    if (std::optional<Error> error =
+            detail::Unusable(instance.native(), gates::libvlc_media_new_location))
+        return Unexpected{std::move(*error)};
     // The engine takes "", and crashes in its input thread playing it.
     if (location.empty())
         return Unexpected{{ErrorCode::InvalidArgument, "libvlc_media_new_location", "",
@@ -169,9 +168,9 @@ Result<ParsedStatus> detail::MediaCompiled::ParseAndWait(const Media& media, Par
 }
 
 Result<std::vector<MediaSlave>> detail::MediaCompiled::Slaves(const Media& media) {
-    if (media.native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_slaves_get")};
-    if (!detail::Serves(gates::libvlc_media_slaves_get))
-        return Unexpected{UnservedError(gates::libvlc_media_slaves_get)};
+    if (std::optional<Error> error =
+            detail::Unusable(media.native(), gates::libvlc_media_slaves_get))
+        return Unexpected{std::move(*error)};
     libvlc_media_slave_t** list = nullptr;
     const unsigned count = NewerEntryPoints.libvlc_media_slaves_get(media.native(), &list);
     std::vector<MediaSlave> slaves;
@@ -234,9 +233,9 @@ Track TrackOf(const libvlc_media_track_t& engine) {
 }  // namespace
 
 Result<std::vector<Track>> detail::MediaCompiled::Tracks(const Media& media) {
-    if (media.native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_tracks_get")};
-    if (!detail::Serves(gates::libvlc_media_tracks_get))
-        return Unexpected{UnservedError(gates::libvlc_media_tracks_get)};
+    if (std::optional<Error> error =
+            detail::Unusable(media.native(), gates::libvlc_media_tracks_get))
+        return Unexpected{std::move(*error)};
     libvlc_media_track_t** list = nullptr;
     const unsigned count = EntryPoints.libvlc_media_tracks_get(media.native(), &list);
     std::vector<Track> tracks;
@@ -246,9 +245,9 @@ Result<std::vector<Track>> detail::MediaCompiled::Tracks(const Media& media) {
 }
 
 Result<MediaStats> detail::MediaCompiled::Stats(const Media& media) {
-    if (media.native() == nullptr) return Unexpected{EmptyHandleError("libvlc_media_get_stats")};
-    if (!detail::Serves(gates::libvlc_media_get_stats))
-        return Unexpected{UnservedError(gates::libvlc_media_get_stats)};
+    if (std::optional<Error> error =
+            detail::Unusable(media.native(), gates::libvlc_media_get_stats))
+        return Unexpected{std::move(*error)};
     libvlc_media_stats_t engine{};
     ClearEngineMessage();
     if (EntryPoints.libvlc_media_get_stats(media.native(), &engine) == 0)

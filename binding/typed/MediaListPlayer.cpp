@@ -37,11 +37,9 @@ namespace {
 // (the player's sinks'): the engine's release would wait for that very
 // thread, so the instance's dispatcher releases.
 void ReleaseLife(detail::ListPlayerLife* life) {
-    if (!InsideCallbackOf(life->player.native())) {
-        delete life;
-        return;
-    }
-    detail::Dispatcher::Of(life->player.instance().native())->Post([life] { delete life; });
+    const MediaPlayer& player = life->player;
+    detail::RunOutsideCallbacks(InsideCallbackOf(player.native()), player.instance().native(),
+                                [life] { delete life; });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Dispatcher.h"
 #include "EngineStrings.h"
 #include "EventAttach.h"
+#include "FirstUnserved.h"
 
 #include <corvane/EngineLoader.h>
 #include <corvane/EntryPointGate.h>
@@ -91,11 +92,8 @@ namespace {
 // (its sinks'): the engine's release would wait for that very thread, so the
 // instance's dispatcher releases.
 void ReleaseLife(detail::PlayerLife* life) {
-    if (!InsideCallbackOf(life->player)) {
-        delete life;
-        return;
-    }
-    detail::Dispatcher::Of(life->instance.native())->Post([life] { delete life; });
+    detail::RunOutsideCallbacks(InsideCallbackOf(life->player), life->instance.native(),
+                                [life] { delete life; });
 }
 
 }  // namespace
@@ -195,27 +193,25 @@ std::string MediaPlayer::cropGeometry() const {
 
 Result<std::vector<AudioDevice>> detail::MediaPlayerCompiled::AudioDevices(
     const MediaPlayer& player) {
-    if (player.native() == nullptr)
-        return Unexpected{EmptyHandleError("libvlc_audio_output_device_enum")};
-    if (!detail::Serves(gates::libvlc_audio_output_device_enum))
-        return Unexpected{UnservedError(gates::libvlc_audio_output_device_enum)};
+    if (std::optional<Error> error =
+            detail::Unusable(player.native(), gates::libvlc_audio_output_device_enum))
+        return Unexpected{std::move(*error)};
     return detail::TakeDeviceList(
         NewerEntryPoints.libvlc_audio_output_device_enum(player.native()));
 }
 
 Result<std::string> MediaPlayer::audioDevice() const {
-    if (native() == nullptr) return Unexpected{EmptyHandleError("libvlc_audio_output_device_get")};
-    if (!detail::Serves(gates::libvlc_audio_output_device_get))
-        return Unexpected{UnservedError(gates::libvlc_audio_output_device_get)};
+    if (std::optional<Error> error =
+            detail::Unusable(native(), gates::libvlc_audio_output_device_get))
+        return Unexpected{std::move(*error)};
     return detail::TakeEngineString(NewerEntryPoints.libvlc_audio_output_device_get(native()));
 }
 
 Result<std::vector<TitleDescription>> detail::MediaPlayerCompiled::TitleDescriptions(
     const MediaPlayer& player) {
-    if (player.native() == nullptr)
-        return Unexpected{EmptyHandleError("libvlc_media_player_get_full_title_descriptions")};
-    if (!detail::Serves(gates::libvlc_media_player_get_full_title_descriptions))
-        return Unexpected{UnservedError(gates::libvlc_media_player_get_full_title_descriptions)};
+    if (std::optional<Error> error = detail::Unusable(
+            player.native(), gates::libvlc_media_player_get_full_title_descriptions))
+        return Unexpected{std::move(*error)};
     libvlc_title_description_t** list = nullptr;
     ClearEngineMessage();
     const int count =
@@ -236,10 +232,9 @@ Result<std::vector<TitleDescription>> detail::MediaPlayerCompiled::TitleDescript
 
 Result<std::vector<ChapterDescription>> detail::MediaPlayerCompiled::ChapterDescriptions(
     const MediaPlayer& player, int title) {
-    if (player.native() == nullptr)
-        return Unexpected{EmptyHandleError("libvlc_media_player_get_full_chapter_descriptions")};
-    if (!detail::Serves(gates::libvlc_media_player_get_full_chapter_descriptions))
-        return Unexpected{UnservedError(gates::libvlc_media_player_get_full_chapter_descriptions)};
+    if (std::optional<Error> error = detail::Unusable(
+            player.native(), gates::libvlc_media_player_get_full_chapter_descriptions))
+        return Unexpected{std::move(*error)};
     libvlc_chapter_description_t** list = nullptr;
     ClearEngineMessage();
     const int count = NewerEntryPoints.libvlc_media_player_get_full_chapter_descriptions(

@@ -1,6 +1,7 @@
 // The engine's video callbacks reach the typed callables through one set of
 // trampolines; the frames helper is a set of callables over buffers of its own.
 #include "CallbackThreads.h"
+#include "FirstUnserved.h"
 
 #include <corvane/EntryPointGate.h>
 #include <corvane/EntryPointTable.h>
@@ -56,10 +57,7 @@ unsigned Format(void** opaque, char* chroma, unsigned* width, unsigned* height, 
 void Cleanup(void* opaque) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
     if (state == nullptr || !state->callbacks.cleanup) return;
-    state->gate->RunOrDefer([state] {
-        const detail::EngineCallback inside(state->player.native());
-        Guarded(CallbackKind::VideoSink, [&] { state->callbacks.cleanup(); });
-    });
+    detail::RunOrDefer(*state, CallbackKind::VideoSink, [state] { state->callbacks.cleanup(); });
 }
 
 // The spare picture, made on its first use; its id is the state itself.
@@ -91,20 +89,15 @@ void Unlock(void* opaque, void* picture, void* const* planes) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
     if (state == nullptr || picture == state || !state->callbacks.unlock) return;
     const std::array<void*, 3> kept{planes[0], planes[1], planes[2]};
-    state->gate->RunOrDefer([state, picture, kept] {
-        const detail::EngineCallback inside(state->player.native());
-        Guarded(CallbackKind::VideoSink,
-                [&] { state->callbacks.unlock(picture, std::span<void* const, 3>(kept)); });
+    detail::RunOrDefer(*state, CallbackKind::VideoSink, [state, picture, kept] {
+        state->callbacks.unlock(picture, std::span<void* const, 3>(kept));
     });
 }
 
 void Display(void* opaque, void* picture) {
     const auto* state = static_cast<const VideoSink::State*>(opaque);
     if (state == nullptr || picture == state || !state->callbacks.display) return;
-    const detail::SinkGate::Pass pass(*state->gate);
-    if (!pass) return;
-    const detail::EngineCallback inside(state->player.native());
-    Guarded(CallbackKind::VideoSink, [&] { state->callbacks.display(picture); });
+    detail::OnPass(*state, CallbackKind::VideoSink, [&] { state->callbacks.display(picture); });
 }
 
 // A player pointed at no sink (null) refuses the format and never locks a
@@ -143,10 +136,9 @@ struct FrameBuffers {
 
 Result<VideoSink> detail::VideoSinkCompiled::Install(const MediaPlayer& player,
                                                      VideoCallbacks callbacks) {
-    if (player.native() == nullptr)
-        return Unexpected{EmptyHandleError("libvlc_video_set_format_callbacks")};
-    if (!detail::Serves(gates::libvlc_video_set_format_callbacks))
-        return Unexpected{UnservedError(gates::libvlc_video_set_format_callbacks)};
+    if (std::optional<Error> error =
+            detail::Unusable(player.native(), gates::libvlc_video_set_format_callbacks))
+        return Unexpected{std::move(*error)};
     auto state = std::make_shared<VideoSink::State>(player, std::move(callbacks));
     VideoSinks::Install(*state);
     return VideoSink(std::move(state));

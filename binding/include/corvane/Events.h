@@ -221,18 +221,10 @@ private:
     std::shared_ptr<void> gate_;  // null: the player has no sink
 };
 
-}  // namespace detail
-
-namespace detail {
-
 /// The error of a call of `entryPoint` refused inside a callback, returned or thrown.
 [[gnu::noinline, gnu::cold]] inline Failure Refused(const char* entryPoint) {
     return Fail(InsideCallbackError(entryPoint));
 }
-
-}  // namespace detail
-
-namespace detail {
 
 /// A listener that calls `F`, with the Event or with nothing.
 template <class F>
