@@ -50,17 +50,27 @@ sleep 1
 
 open_file "$main" "$clip"
 poll 60 playing || fail "the clip does not play"
-# Well under way, as a person would press Space.
-under_way() { [ "$(clip_time)" -ge 2 ]; }
-poll 10 under_way || fail "the clip does not go on playing"
+# Well under way, as a person would press Space: seconds into the clip and
+# brightening, so that what shows is the engine playing, not what a busy
+# window has yet to paint over (the dialog's grey) nor a clip still opening,
+# in which Space does nothing.
+under_way() {
+  local seconds before
+  seconds=$(clip_time) before=$(level)
+  sleep 1
+  [ "$seconds" -ge 2 ] && [ "$seconds" -le 20 ] && [ "$(level)" -gt "$before" ]
+}
+poll 10 under_way || fail "the clip does not go on playing: at $(clip_time) s"
 poll 10 has_focus "$main" || fail "the window has no keyboard focus after File > Open"
 
 # Space: the picture stops changing; Space again: it goes on.
 xdotool key space
-sleep 1
-paused=$(level)
-sleep 2
-[ "$(level)" -eq "$paused" ] || fail "the picture goes on changing after Space: $paused, then $(level)"
+stands_still() {
+  paused=$(level)
+  sleep 2
+  [ "$(level)" -eq "$paused" ]
+}
+poll 10 stands_still || fail "the picture goes on changing after Space: $paused, then $(level)"
 shot paused
 xdotool key space
 changes() { [ "$(level)" -gt "$((paused + 3))" ]; }
