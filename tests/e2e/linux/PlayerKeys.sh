@@ -49,18 +49,16 @@ sleep 1
 [ "$(outer_geometry "$main")" = "$before" ] || fail "F without a file changed the window"
 
 open_file "$main" "$clip"
-poll 60 playing || fail "the clip does not play"
 # Well under way, as a person would press Space: seconds into the clip and
-# brightening, so that what shows is the engine playing, not what a busy
-# window has yet to paint over (the dialog's grey) nor a clip still opening,
-# in which Space does nothing.
+# brightening. Not the dialog's white, which stays where the dialog was
+# until the engine's first picture, while Space does nothing yet.
 under_way() {
   local seconds before
   seconds=$(clip_time) before=$(level)
   sleep 1
   [ "$seconds" -ge 2 ] && [ "$seconds" -le 20 ] && [ "$(level)" -gt "$before" ]
 }
-poll 10 under_way || fail "the clip does not go on playing: at $(clip_time) s"
+poll 60 under_way || fail "the clip does not play: the level stands for $(clip_time) s"
 poll 10 has_focus "$main" || fail "the window has no keyboard focus after File > Open"
 
 # Space: the picture stops changing; Space again: it goes on.
