@@ -34,10 +34,11 @@ for ((run = 1; run <= runs; run++)); do
   moment=${moments[run % ${#moments[@]}]}
   # A server of the run's own, so that this script can kill it by its pid.
   rm -f "$work/display"
-  spawn xvfb_pid xvfb Xvfb -displayfd 3 -screen 0 "${CORVANE_SCREEN}x24" -nolisten tcp 3>"$work/display"
+  # -noreset, as with-xvfb's: the player's connection is never dropped by a
+  # reset as a probe ends, so that only the kill ends it.
+  spawn xvfb_pid xvfb Xvfb -displayfd 3 -screen 0 "${CORVANE_SCREEN}x24" -nolisten tcp -noreset 3>"$work/display"
   wait_for 10 "run $run: Xvfb gave no display number" test -s "$work/display"
-  number=$(cat "$work/display")
-  export DISPLAY=:$number
+  export DISPLAY=:$(cat "$work/display")
 
   player_arguments=("$clip")
   start_player CORVANE_REGISTRY="$work/no-registry.reg"
@@ -50,13 +51,6 @@ for ((run = 1; run <= runs; run++)); do
   if ((run % 2)); then kill -KILL "$xvfb_pid"; else kill -TERM "$xvfb_pid"; fi
   wait "$xvfb_pid" 2>/dev/null || true
   forget_pid "$xvfb_pid"
-  # A killed server leaves its lock and socket behind; two servers that start
-  # beside this test and meet the stale lock can both take its number. Only
-  # while the lock still names the killed server: a server that ended by
-  # itself removed them, and another test's may hold the number by now.
-  if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$number-lock")" = "$xvfb_pid" ]; then
-    rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"
-  fi
   poll 30 eval "! running $player_pid" ||
     fail "run $run: the player still runs 30 s after its X server died ($moment s into playback)"
   status=0
